@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Whole-file reading and writing of the data files. Writing goes to a temporary file that replaces the
+// target only when everything was written, so a failed save never damages the existing file.
+namespace DataFile {
+
+// Far above any class or plan file; a larger file is refused rather than read into memory.
+constexpr qint64 MaxSize = 64 * 1024 * 1024;
+
+bool Read(const QString& path, QByteArray& bytes, QString& error);
+bool Write(const QString& path, const QByteArray& bytes, QString& error);
+
+// The extension rule of Save As: when the fourth character from the end of path is not ".", extension
+// (".grd", ".pln") is appended.
+QString WithExtension(const QString& path, const QString& extension);
+
+} // namespace DataFile

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+// The one file chooser of the application. It keeps its properties between uses, so a caller that does
+// not set FileName sees the name of the last use. A confirmed choice sets FileName (full path) and
+// FileTitle (bare name) and makes the chosen file's folder the process's current folder. A cancel is the
+// failure "Cancel was selected.".
+class FileChooser : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int PathMustExist = 2048;
+    static constexpr int OverwritePrompt = 2;
+    static inline const QString CancelText = QStringLiteral("Cancel was selected.");
+
+    explicit FileChooser(QWidget* owner);
+
+    QString DialogTitle;
+    int Flags = 0;
+    QString FileName;
+    QString Filter; // "description|pattern"
+    int FilterIndex = 0;
+    QString FileTitle;
+
+    // Run the chooser; true for a confirmed choice, false with failure set otherwise.
+    bool ShowOpen(QString& failure);
+    bool ShowSave(QString& failure);
+
+    // After a save choice, the caller may add an extension to the chosen name. When that names another
+    // file that already exists, the chooser's question before replacing it is asked again for that file;
+    // true when the file may be written.
+    bool ConfirmReplace(const QString& finalPath);
+
+private:
+    bool run(bool save, QString& failure);
+    QWidget* owner_;
+};

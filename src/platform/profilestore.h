@@ -1,0 +1,15 @@
+#pragma once
+
+struct AppState;
+
+// The profile and the failing limit in the per-user settings store (application "Quilly", group "User").
+namespace ProfileStore {
+
+// Reads "school", "fail limit", "teacher", "grade level" and "subject", in that order. A missing key
+// reads as empty text.
+void Read(AppState& state);
+
+// Writes "fail limit", "school", "teacher", "grade level" and "subject", in that order, all as text.
+void Write(const AppState& state);
+
+} // namespace ProfileStore

@@ -1,0 +1,124 @@
+#pragma once
+
+// Helpers for driving the real windows in tests: modal dialogs are answered from a timer once they are
+// the active modal widget, as a user would answer them.
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace TestUtil {
+
+// What a message box showed when it was answered.
+struct SeenBox {
+    bool seen = false;
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+// Waits (from the event loop) for a modal widget of type T and runs act on it once.
+template <class T> void whenModal(std::function<void(T*)> act, int timeoutMs = 5000) {
+    auto elapsed = std::make_shared<int>(0);
+    auto timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act, elapsed, timeoutMs] {
+        *elapsed += 10;
+        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            act(w);
+        } else if (*elapsed > timeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+// Answers the next message box with button and records what it showed.
+inline std::shared_ptr<SeenBox> answerMessageBox(QMessageBox::StandardButton button) {
+    auto seen = std::make_shared<SeenBox>();
+    whenModal<QMessageBox>([seen, button](QMessageBox* box) {
+        seen->seen = true;
+        seen->text = box->text();
+        seen->title = box->windowTitle();
+        seen->icon = box->icon();
+        seen->buttons = box->standardButtons();
+        seen->defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton())
+                                                   : QMessageBox::NoButton;
+        if (QAbstractButton* b = box->button(button))
+            b->click();
+        else
+            box->reject();
+    });
+    return seen;
+}
+
+// What a file dialog showed when it was answered.
+struct SeenChooser {
+    bool seen = false;
+    QString title;
+    QStringList nameFilters;
+    QString typedName; // the text in the name box when the dialog came up
+    QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
+};
+
+// Types path into the next file dialog's name box and presses Enter. An empty path cancels the dialog.
+inline std::shared_ptr<SeenChooser> answerFileDialog(const QString& path) {
+    auto seen = std::make_shared<SeenChooser>();
+    whenModal<QFileDialog>([seen, path](QFileDialog* dlg) {
+        seen->seen = true;
+        seen->title = dlg->windowTitle();
+        seen->nameFilters = dlg->nameFilters();
+        seen->acceptMode = dlg->acceptMode();
+        auto* edit = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (edit)
+            seen->typedName = edit->text();
+        if (path.isEmpty() || !edit) {
+            dlg->reject();
+            return;
+        }
+        dlg->activateWindow();
+        QTest::qWaitFor([&] { return dlg->isActiveWindow(); }, 2000);
+        edit->setFocus();
+        edit->selectAll();
+        edit->setText(path);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    return seen;
+}
+
+// Types text into the next input box and presses OK; cancel presses Cancel instead.
+inline std::shared_ptr<QString> answerInputBox(const QString& text, bool cancel = false) {
+    auto prompt = std::make_shared<QString>();
+    whenModal<QInputDialog>([prompt, text, cancel](QInputDialog* dlg) {
+        *prompt = dlg->labelText();
+        if (cancel) {
+            dlg->reject();
+            return;
+        }
+        dlg->setTextValue(text);
+        dlg->accept();
+    });
+    return prompt;
+}
+
+// Finds a child of parent by object name, failing the test when there is none.
+template <class T> T* child(QObject* parent, const QString& name) {
+    T* found = parent->findChild<T*>(name);
+    if (!found)
+        qWarning("no child named %s", qPrintable(name));
+    return found;
+}
+
+} // namespace TestUtil
