@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds Quillory and runs every test: the normal build with g++, the same tests built with clang under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and a short fixed run of the file-reader fuzzers.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+jobs="$(nproc)"
+
+echo "== build and test (g++)"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "== build and test (clang, AddressSanitizer + UndefinedBehaviorSanitizer)"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DQUILLORY_SANITIZE=ON \
+    -DQUILLORY_FUZZ=ON
+cmake --build build-asan -j"$jobs"
+ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+echo "== fuzz the file readers (fixed time each)"
+for fuzzer in build-asan/fuzz/fuzz_*; do
+    [ -x "$fuzzer" ] || continue
+    corpus="build-asan/corpus/$(basename "$fuzzer")"
+    mkdir -p "$corpus"
+    ASAN_OPTIONS=detect_leaks=0 "$fuzzer" -max_total_time=30 -max_len=65536 -timeout=10 "$corpus" tests/data
+done
+echo "== all tests passed"
