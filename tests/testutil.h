@@ -3,7 +3,9 @@
 // Helpers for driving the real windows in tests: modal dialogs are answered from a timer once they are
 // the active modal widget, as a user would answer them.
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QPushButton>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -89,7 +91,8 @@ inline std::shared_ptr<SeenChooser> answerFileDialog(const QString& path) {
             return;
         }
         dlg->activateWindow();
-        QTest::qWaitFor([&] { return dlg->isActiveWindow(); }, 2000);
+        if (!QTest::qWaitFor([&] { return dlg->isActiveWindow(); }, 2000))
+            qWarning("the file dialog did not become active");
         edit->setFocus();
         edit->selectAll();
         edit->setText(path);

@@ -1,3 +1,4 @@
+#include "app/gradetabstrip.h"
 #include "app/mdi1.h"
 #include "grades/gradefile.h"
 #include "platform/filechooser.h"
