@@ -1,4 +1,18 @@
 #include "grades/editgrid.h"
 
-// The Edit Grid is not built yet.
-void ShowEditGrid(MDI1&) {}
+#include "app/gradetabstrip.h"
+#include "app/mdi1.h"
+#include "app/screenhost.h"
+#include "grades/frmlistbox.h"
+
+void ShowEditGrid(MDI1& main) {
+    main.tabStrip().show();
+    main.tabStrip().setEnabled(true);
+    auto* screen = main.screens().Find<frmlistbox>();
+    if (!screen)
+        screen = new frmlistbox(main);
+    main.screens().Show(screen);
+    main.tabStrip().SetSelected(GradeTabStrip::EditGrid, true);
+    screen->FillStudentList();
+    screen->SelectStudent(0);
+}

@@ -9,3 +9,13 @@ void SaveLessonFile(MDI1& main);
 void SaveLessonFileAs(MDI1& main);
 // Print in lessons mode: shows the lesson plan Print dialog.
 void ShowLessonPrintDialog(MDI1& main);
+
+// For the New dialogs. Reads the seven period names of a plan file that the user chooses into a blank
+// plan; true when they were read. A cancelled chooser leaves "Cancel was selected." in DialogOutcome
+// (otherwise it is empty); any other failure has been reported. On failure the plan is emptied.
+bool ExtractPeriodList(MDI1& main);
+// Whether a new plan may still be made: lessons mode and no document open (a New dialog is modeless,
+// so a plan may have been opened or the mode changed while it waited).
+bool LessonDocumentMayStart(MDI1& main);
+// Ends a New: the document-open state and the editor on the new plan, whose texts are all empty.
+void FinishNewLessonPlan(MDI1& main);

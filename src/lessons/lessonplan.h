@@ -1,14 +1,18 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 // The open lesson plan: seven period names and thirty-five plan texts, index 7 x day + period, days
-// Monday (0) to Friday (4). Emptied to a single empty text each while no plan is open.
+// Monday (0) to Friday (4). Emptied to a single empty text each while no plan is open. Line breaks inside
+// a plan text are stored as CR LF, as the plan file holds them.
 class LessonPlan {
 public:
     static constexpr int PeriodCount = 7;
     static constexpr int DayCount = 5;
     static constexpr int TextCount = PeriodCount * DayCount;
+    // The records of a plan file: the period names, then the plan texts day by day.
+    static constexpr int RecordCount = PeriodCount + TextCount;
 
     QStringList PeriodNames{QString()};
     QStringList PlanTexts{QString()};
@@ -24,4 +28,15 @@ public:
         PlanTexts = QStringList(1);
     }
     bool IsBlankShape() const { return PeriodNames.size() == PeriodCount && PlanTexts.size() == TextCount; }
+
+    // "Period 1" to "Period 7" into the period names.
+    void SetDefaultPeriodNames() {
+        PeriodNames = QStringList(PeriodCount);
+        for (int p = 0; p < PeriodCount; ++p)
+            PeriodNames[p] = DefaultPeriodName(p);
+    }
+    // The default name of period index p (0 to 6): "Period " and p + 1.
+    static QString DefaultPeriodName(int p) { return QStringLiteral("Period ") + QString::number(p + 1); }
+
+    static int TextIndex(int day, int period) { return PeriodCount * day + period; }
 };

@@ -8,15 +8,14 @@
 #include <variant>
 
 class QPagedPaintDevice;
-class QPainter;
 
 // One thing the printer drew, kept so that a printout can be read back.
 struct PrintRecord {
-    int page = 1;      // page number, from 1
-    int line = 0;      // line on the page, from 0: how many line ends came before it on this page
-    double x = 0;      // inches from the left margin (x = 0 is 0.75 inch inside the printable area)
-    double y = 0;      // inches from the top of the printable area
-    QString text;      // empty for a rule drawn by Line()
+    int page = 1; // page number, from 1
+    int line = 0; // line on the page, from 0, counted top to bottom (see Printer::pageLines)
+    double x = 0; // inches from the left margin (x = 0 is 0.75 inch inside the printable area)
+    double y = 0; // inches from the top of the printable area (the top of the line)
+    QString text; // empty for a rule drawn by Line()
     bool bold = false;
     bool underline = false;
     bool rule = false; // a 6.5-inch horizontal rule
@@ -25,8 +24,15 @@ struct PrintRecord {
 // The page printer that every printout uses: inch units, a left margin set by ScaleLeft, one current font,
 // print statements made of items joined directly with Tab(n) columns, and pages. It lays the text out and
 // paints it through QPainter on a paged device that openDevice() supplies; it also records what it drew.
-// Output starts with the first thing printed and ends with EndDoc(). After a failure every further call
-// does nothing, and ok() / error() tell the caller what went wrong.
+//
+// A printout starts with its first output (Print, Line or NewPage) and ends with EndDoc(). A text that
+// would run past the bottom of the page goes to the top of a new page. A last page that received nothing
+// but empty lines is not put out as a blank sheet.
+//
+// Failures: when the device cannot be opened or written, ok() turns false and error() describes the fault.
+// Output calls then do nothing for the rest of that printout, that is until EndDoc() or until control
+// returns to the event loop; the next output after that starts a fresh attempt. ok() and error() keep
+// telling about the failure until then.
 class Printer : public QObject {
     Q_OBJECT
 public:
@@ -40,55 +46,79 @@ public:
     explicit Printer(QObject* parent = nullptr);
     ~Printer() override;
 
-    void setScaleMode(int mode);     // 5: inches (the only mode used)
-    void setScaleLeft(double left);  // -0.75: x = 0 lies 0.75 inch right of the printable area's edge
+    // Settings; they stay as set from one printout to the next.
+    void setScaleMode(int mode);    // 5: inches, the only mode supported; other values are ignored
+    void setScaleLeft(double left); // -0.75: x = 0 lies 0.75 inch right of the printable area's edge
     void setFontName(const QString& name);
     void setFontSize(double points);
     void setFontBold(bool bold);
     void setFontUnderline(bool underline);
+    int scaleMode() const;
+    double scaleLeft() const;
     QString fontName() const;
     double fontSize() const;
     bool fontBold() const;
     bool fontUnderline() const;
+    QFont font() const; // the font the next text is printed in
 
     // One print statement. With endLine the statement ends the line; otherwise the position stays after
     // the last item (a trailing ";"). No items with endLine prints an empty line.
     void Print(const QList<Item>& items = {}, bool endLine = true);
 
+    // The print position in inches: x from the left margin, y from the top of the printable area.
     double CurrentX() const;
     double CurrentY() const;
     void setCurrentX(double inches);
     void setCurrentY(double inches);
 
-    void Line();      // a 6.5-inch rule from the current position
+    void Line();      // a 6.5-inch rule from the current position; the position moves to its right end
     int Page() const; // the page being built, from 1
-    void NewPage();
+    void NewPage();   // ends the page; output goes on at the top of the next page
     void EndDoc();    // ends the printout and hands it to the printer
 
     bool ok() const { return error_.isEmpty(); }
     QString error() const { return error_; }
 
+    // The PDF file the base printer writes. Empty (the default): a new file "Quillory printout <date and
+    // time>.pdf" in the folder "Quillory" of the user's documents folder for every printout.
+    void setPdfPath(const QString& path);
+    QString pdfPath() const;
+    // The PDF file of the last printout written as PDF (empty when none).
+    QString outputFile() const;
+
     // What the last printout drew (kept until the next printout starts).
     const QList<PrintRecord>& records() const { return records_; }
+    // The pages the last printout built, from 1; 0 before the first printout.
     int pageCount() const;
-    // The text lines of a page, in line order; lines with nothing drawn are empty, items on one line are
-    // joined in x order with single blanks, and a rule reads as "----".
+    // The text lines of a page, top to bottom. A line is a height at which a print statement printed or
+    // ended a line (going back with setCurrentY prints on the same line again). Lines with nothing drawn
+    // are empty; the items of a line are joined in x order with single blanks; a rule reads as "----".
     QStringList pageLines(int page) const;
+    // The items drawn on one line of a page (see pageLines), in x order.
+    QList<PrintRecord> lineRecords(int page, int line) const;
 
 signals:
     // Emitted by EndDoc() when a printout has been handed over; where names the printer or the file.
     void documentFinished(const QString& where);
 
 protected:
-    // Supplies the device for a new printout. Returns nullptr and sets error on failure. The base class
-    // writes a PDF file at pdfPath().
-    virtual QPagedPaintDevice* openDevice(QString& error);
-    // Called after the painter has ended; returns where the printout went (for documentFinished).
-    virtual QString finishDevice();
-    // The PDF file the base class writes; the default is a new file under the user's documents folder.
-    virtual QString pdfPath();
+    // Supplies the device for a new printout; returns nullptr and sets error (a readable sentence) on
+    // failure. The base class writes a Letter-size PDF without margins at pdfPath() or a new file.
+    virtual std::unique_ptr<QPagedPaintDevice> openDevice(QString& error);
+    // Called after the painter has ended, before the device is released; returns where the printout went
+    // (for documentFinished), or sets error when it could not be delivered.
+    virtual QString finishDevice(QString& error);
 
 private:
+    bool startOutput();
+    void fail(const QString& message);
+    double lineHeight() const;
+    int markLine(double height);
+    bool reachPage();
+    void nextLine(double height);
+    void drawText(const QString& text);
+    void addPage();
+
     struct State;
     std::unique_ptr<State> d;
     QList<PrintRecord> records_;

@@ -2,6 +2,8 @@
 
 #include "platform/printer.h"
 
+class QPrinter;
+
 // The application's printer: the system's default printer when one is configured, otherwise a PDF file
 // in the folder "Quillory" under the user's documents folder.
 class SystemPrinter : public Printer {
@@ -11,10 +13,10 @@ public:
     ~SystemPrinter() override;
 
 protected:
-    QPagedPaintDevice* openDevice(QString& error) override;
-    QString finishDevice() override;
+    std::unique_ptr<QPagedPaintDevice> openDevice(QString& error) override;
+    QString finishDevice(QString& error) override;
 
 private:
-    struct Device;
-    std::unique_ptr<Device> device_;
+    QPrinter* printer_ = nullptr; // the open printout's printer (owned by Printer), or nullptr for a PDF
+    QString printerName_;
 };
