@@ -13,16 +13,19 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
 
-    const QStringList names = {
-        QStringLiteral("Alvarez, Sofia"),    QStringLiteral("Bennett, Marcus"),   QStringLiteral("Chen, Lily"),
-        QStringLiteral("Dawson, Tyler"),     QStringLiteral("Edwards, Grace"),    QStringLiteral("Fischer, Noah"),
-        QStringLiteral("Garcia, Isabella"),  QStringLiteral("Harris, Jamal"),     QStringLiteral("Ito, Kenji"),
-        QStringLiteral("Johnson, Ava"),      QStringLiteral("Kowalski, Adam"),    QStringLiteral("Lopez, Mia"),
-        QStringLiteral("Murphy, Sean"),      QStringLiteral("Nguyen, Emily"),     QStringLiteral("O'Brien, Caitlin"),
-        QStringLiteral("Patel, Arjun"),      QStringLiteral("Quinn, Riley"),      QStringLiteral("Robinson, Zoe"),
-        QStringLiteral("Schmidt, Lukas"),    QStringLiteral("Thompson, Hannah"),  QStringLiteral("Underwood, Eli"),
-        QStringLiteral("Vasquez, Daniel"),   QStringLiteral("Washington, Maya"),  QStringLiteral("Young, Ethan"),
-        QStringLiteral("Zimmerman, Chloe")};
+    const QStringList names = {QStringLiteral("Alvarez, Sofia"),   QStringLiteral("Bennett, Marcus"),
+                               QStringLiteral("Chen, Lily"),       QStringLiteral("Dawson, Tyler"),
+                               QStringLiteral("Edwards, Grace"),   QStringLiteral("Fischer, Noah"),
+                               QStringLiteral("Garcia, Isabella"), QStringLiteral("Harris, Jamal"),
+                               QStringLiteral("Ito, Kenji"),       QStringLiteral("Johnson, Ava"),
+                               QStringLiteral("Kowalski, Adam"),   QStringLiteral("Lopez, Mia"),
+                               QStringLiteral("Murphy, Sean"),     QStringLiteral("Nguyen, Emily"),
+                               QStringLiteral("O'Brien, Caitlin"), QStringLiteral("Patel, Arjun"),
+                               QStringLiteral("Quinn, Riley"),     QStringLiteral("Robinson, Zoe"),
+                               QStringLiteral("Schmidt, Lukas"),   QStringLiteral("Thompson, Hannah"),
+                               QStringLiteral("Underwood, Eli"),   QStringLiteral("Vasquez, Daniel"),
+                               QStringLiteral("Washington, Maya"), QStringLiteral("Young, Ethan"),
+                               QStringLiteral("Zimmerman, Chloe")};
 
     Gradebook book;
     book.GiveFullShape();

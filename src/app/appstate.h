@@ -11,15 +11,15 @@ struct AppState {
     enum Mode : std::int16_t { Grades = 1, Lessons = 2, GradeReport = 3 };
 
     std::int16_t ActiveMode = 0;
-    QString CurrentFilePath;  // the open document's file name, without folder
-    QString DocumentFolder;   // the folder that goes with CurrentFilePath; empty until first chosen or saved
+    QString CurrentFilePath; // the open document's file name, without folder
+    QString DocumentFolder;  // the folder that goes with CurrentFilePath; empty until first chosen or saved
     std::int16_t UnsavedChanges = 0;
 
     QString School;
     QString Teacher;
     QString GradeLevel;
     QString Subject;
-    ValueCell FailLimit;      // a text, or the number 0 when nothing was stored
+    ValueCell FailLimit;           // a text, or the number 0 when nothing was stored
     std::int16_t AverageStyle = 0; // 1 "Decimal", 0 "Rounded"
 
     QString DialogOutcome;

@@ -45,9 +45,10 @@ form7::form7(MDI1& main) : QWidget(&main, Qt::Dialog | Qt::FramelessWindowHint),
     ok_ = new QPushButton(QStringLiteral("&Ok"), this);
     ok_->setObjectName(QStringLiteral("Command1"));
     ok_->setGeometry(BoardWidth - Frame - 100, BoardHeight - Frame - 42, 80, 28);
-    ok_->setStyleSheet(QStringLiteral("QPushButton { background: #3b2a1a; color: #f5f5ee; border: 1px solid #f5f5ee;"
-                                      " border-radius: 3px; font-weight: bold; }"
-                                      "QPushButton:focus { border: 2px solid #ffffff; }"));
+    ok_->setStyleSheet(
+        QStringLiteral("QPushButton { background: #3b2a1a; color: #f5f5ee; border: 1px solid #f5f5ee;"
+                       " border-radius: 3px; font-weight: bold; }"
+                       "QPushButton:focus { border: 2px solid #ffffff; }"));
     connect(ok_, &QPushButton::clicked, this, &form7::accept);
 
     // Centre the board over the main window.
@@ -66,7 +67,9 @@ QLineEdit* form7::makeBox(const QString& name, QString* field) {
     return box;
 }
 
-QLineEdit* form7::box(int n) const { return n >= 1 && n <= 4 ? boxes_[n - 1] : nullptr; }
+QLineEdit* form7::box(int n) const {
+    return n >= 1 && n <= 4 ? boxes_[n - 1] : nullptr;
+}
 
 void form7::activate() {
     const AppState& s = main_.state();

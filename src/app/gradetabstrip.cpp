@@ -66,10 +66,16 @@ GradeTabStrip::GradeTabStrip(QWidget* parent) : QWidget(parent) {
     }
 }
 
-int GradeTabStrip::LoweredOffset() { return Twips::toPixels(40); }
+int GradeTabStrip::LoweredOffset() {
+    return Twips::toPixels(40);
+}
 
-QLabel* GradeTabStrip::caption(Tab tab) const { return captions_[tab]; }
-QWidget* GradeTabStrip::picture(Tab tab) const { return pictures_[tab]; }
+QLabel* GradeTabStrip::caption(Tab tab) const {
+    return captions_[tab];
+}
+QWidget* GradeTabStrip::picture(Tab tab) const {
+    return pictures_[tab];
+}
 
 void GradeTabStrip::SetCaptionBold(Tab tab, bool bold) {
     QFont f = captions_[tab]->font();
@@ -77,7 +83,9 @@ void GradeTabStrip::SetCaptionBold(Tab tab, bool bold) {
     captions_[tab]->setFont(f);
 }
 
-bool GradeTabStrip::IsCaptionBold(Tab tab) const { return captions_[tab]->font().bold(); }
+bool GradeTabStrip::IsCaptionBold(Tab tab) const {
+    return captions_[tab]->font().bold();
+}
 
 void GradeTabStrip::SetPictureRaised(Tab tab, bool raised) {
     QWidget* p = pictures_[tab];
@@ -89,14 +97,18 @@ void GradeTabStrip::SetPictureRaised(Tab tab, bool raised) {
     }
 }
 
-bool GradeTabStrip::IsPictureRaised(Tab tab) const { return pictures_[tab]->y() == 0; }
+bool GradeTabStrip::IsPictureRaised(Tab tab) const {
+    return pictures_[tab]->y() == 0;
+}
 
 void GradeTabStrip::SetSelected(Tab tab, bool selected) {
     SetCaptionBold(tab, selected);
     SetPictureRaised(tab, selected);
 }
 
-void GradeTabStrip::SetCaptionEnabled(Tab tab, bool enabled) { captions_[tab]->setEnabled(enabled); }
+void GradeTabStrip::SetCaptionEnabled(Tab tab, bool enabled) {
+    captions_[tab]->setEnabled(enabled);
+}
 
 int GradeTabStrip::tabOf(QObject* object) const {
     for (int i = 0; i < 4; ++i)

@@ -25,7 +25,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-static void initResources() { Q_INIT_RESOURCE(quillory); }
+static void initResources() {
+    Q_INIT_RESOURCE(quillory);
+}
 
 namespace {
 
@@ -36,12 +38,14 @@ struct ToolbarButton {
 };
 
 const ToolbarButton PushButtons[] = {
-    {2, "new", " New "},         {3, "open", " Open "},       {4, "save", " Save "},
-    {5, "saveas", " Save As "},  {6, "print", " Print "},     {7, "backup", " Backup "},
-    {8, "restore", " Restore "}, {9, "delete", " Delete "},   {10, "leave", " Leave "},
+    {2, "new", " New "},         {3, "open", " Open "},     {4, "save", " Save "},
+    {5, "saveas", " Save As "},  {6, "print", " Print "},   {7, "backup", " Backup "},
+    {8, "restore", " Restore "}, {9, "delete", " Delete "}, {10, "leave", " Leave "},
 };
 
-QString fileTitleOf(const QString& name) { return QFileInfo(name).fileName(); }
+QString fileTitleOf(const QString& name) {
+    return QFileInfo(name).fileName();
+}
 
 } // namespace
 
@@ -79,7 +83,8 @@ void MDI1::buildToolbar() {
 
     toolbar_[1] = bar->addSeparator();
     for (const ToolbarButton& b : PushButtons) {
-        QAction* action = bar->addAction(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(b.icon))), QString());
+        QAction* action =
+            bar->addAction(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(b.icon))), QString());
         action->setToolTip(QString::fromLatin1(b.tooltip));
         action->setText(QString::fromLatin1(b.tooltip).trimmed());
         toolbar_[b.position] = action;
@@ -120,7 +125,8 @@ void MDI1::buildToolbar() {
     dateLabel_ = new QLabel(bar);
     dateLabel_->setObjectName(QStringLiteral("lbldate"));
     dateLabel_->setAlignment(Qt::AlignCenter);
-    dateLabel_->setStyleSheet(QStringLiteral("QLabel { background: black; color: white; padding: 2px 8px; }"));
+    dateLabel_->setStyleSheet(
+        QStringLiteral("QLabel { background: black; color: white; padding: 2px 8px; }"));
     bar->addWidget(dateLabel_);
 
     addToolBar(Qt::TopToolBarArea, bar);
@@ -129,9 +135,9 @@ void MDI1::buildToolbar() {
 void MDI1::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnufile"));
-    const std::pair<int, const char*> fileItems[] = {{0, "&New"},   {1, "&Open"}, {2, "&Save"},
-                                                     {3, "Save &As"}, {4, nullptr}, {5, "&Print"},
-                                                     {6, nullptr},  {10, "&Close"}, {11, "E&xit"}};
+    const std::pair<int, const char*> fileItems[] = {{0, "&New"},     {1, "&Open"},   {2, "&Save"},
+                                                     {3, "Save &As"}, {4, nullptr},   {5, "&Print"},
+                                                     {6, nullptr},    {10, "&Close"}, {11, "E&xit"}};
     for (const auto& [index, caption] : fileItems) {
         QAction* item = caption ? file->addAction(QString::fromLatin1(caption)) : file->addSeparator();
         item->setObjectName(QStringLiteral("mnufileitem_%1").arg(index));
@@ -187,9 +193,12 @@ void MDI1::buildCentralArea() {
     layout->addWidget(screens_, 1);
     setCentralWidget(central);
 
-    connect(tabStrip_, &GradeTabStrip::captionPressed, this, [this](GradeTabStrip::Tab t) { onTabPressed(t); });
-    connect(tabStrip_, &GradeTabStrip::captionReleased, this, [this](GradeTabStrip::Tab t) { onTabReleased(t); });
-    connect(tabStrip_, &GradeTabStrip::captionClicked, this, [this](GradeTabStrip::Tab t) { onTabClicked(t); });
+    connect(tabStrip_, &GradeTabStrip::captionPressed, this,
+            [this](GradeTabStrip::Tab t) { onTabPressed(t); });
+    connect(tabStrip_, &GradeTabStrip::captionReleased, this,
+            [this](GradeTabStrip::Tab t) { onTabReleased(t); });
+    connect(tabStrip_, &GradeTabStrip::captionClicked, this,
+            [this](GradeTabStrip::Tab t) { onTabClicked(t); });
 }
 
 void MDI1::startUp() {
@@ -216,7 +225,9 @@ QAction* MDI1::toolbarButton(int position) const {
     return position >= 1 && position <= 13 ? toolbar_[position] : nullptr;
 }
 
-QAction* MDI1::fileItem(int index) const { return index >= 0 && index <= 11 ? fileItems_[index] : nullptr; }
+QAction* MDI1::fileItem(int index) const {
+    return index >= 0 && index <= 11 ? fileItems_[index] : nullptr;
+}
 
 void MDI1::EnterDocumentOpenState() {
     for (int b : {2, 3, 8, 9, 12, 13})
@@ -251,9 +262,13 @@ void MDI1::EnterNoDocumentState() {
     delete_->setEnabled(true);
 }
 
-void MDI1::SetDocumentCaption() { setWindowTitle(AppTitle + QStringLiteral(" for ") + state_.CurrentFilePath); }
+void MDI1::SetDocumentCaption() {
+    setWindowTitle(AppTitle + QStringLiteral(" for ") + state_.CurrentFilePath);
+}
 
-void MDI1::SetTitleCaption() { setWindowTitle(AppTitle); }
+void MDI1::SetTitleCaption() {
+    setWindowTitle(AppTitle);
+}
 
 void MDI1::SetHourglass(bool on) {
     if (on == hourglass_)
@@ -339,8 +354,8 @@ bool MDI1::confirmExit() {
     Messages::Beep();
     return Messages::Ask(this,
                          QStringLiteral("WARNING: Exiting at this time \nwill cause all changes to be lost!"),
-                         QStringLiteral("Exit?"), QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Critical,
-                         QMessageBox::Cancel) == QMessageBox::Ok;
+                         QStringLiteral("Exit?"), QMessageBox::Ok | QMessageBox::Cancel,
+                         QMessageBox::Critical, QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 void MDI1::CommandExit() {
@@ -351,12 +366,13 @@ void MDI1::CommandExit() {
 }
 
 void MDI1::CommandClose() {
-    const QString title = state_.ActiveMode == AppState::Grades ? QStringLiteral("Edit Grid")
-                                                                : QStringLiteral("Plans");
+    const QString title =
+        state_.ActiveMode == AppState::Grades ? QStringLiteral("Edit Grid") : QStringLiteral("Plans");
     if (state_.UnsavedChanges == 1) {
         const auto answer = Messages::Ask(
             this, state_.CurrentFilePath + QStringLiteral(" has changed.\n\nSave current changes?"), title,
-            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question, QMessageBox::Yes);
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question,
+            QMessageBox::Yes);
         if (answer == QMessageBox::Cancel)
             return;
         if (answer == QMessageBox::Yes) {

@@ -2,7 +2,9 @@
 
 #include "app/childscreen.h"
 
-ScreenHost::ScreenHost(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("ScreenHost")); }
+ScreenHost::ScreenHost(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ScreenHost"));
+}
 
 ChildScreen* ScreenHost::Active() const {
     for (auto it = stack_.crbegin(); it != stack_.crend(); ++it)
@@ -43,7 +45,9 @@ void ScreenHost::Close(ChildScreen* screen) {
         activateTop();
 }
 
-void ScreenHost::CloseActive() { Close(Active()); }
+void ScreenHost::CloseActive() {
+    Close(Active());
+}
 
 void ScreenHost::CloseAll() {
     closingAll_ = true;

@@ -39,7 +39,9 @@ void DelimitedWriter::number(double value) {
     bytes_.append(NumberText(value).toLatin1());
 }
 
-void DelimitedWriter::empty() { separate(); }
+void DelimitedWriter::empty() {
+    separate();
+}
 
 void DelimitedWriter::cell(const ValueCell& value) {
     switch (value.kind()) {

@@ -5,8 +5,12 @@
 
 namespace {
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // Length of the number at the start of text (sign, digits, point, exponent), 0 when there is none.
 // Blanks must already be removed or trimmed by the caller.
@@ -76,7 +80,9 @@ QString NumberText(double value) {
     return mantissa + u'E' + sign + exponent;
 }
 
-bool IsNumericText(QStringView text) { return ParseNumericText(text).has_value(); }
+bool IsNumericText(QStringView text) {
+    return ParseNumericText(text).has_value();
+}
 
 std::optional<double> ParseNumericText(QStringView text) {
     qsizetype start = 0;

@@ -9,9 +9,13 @@ FileChooser::FileChooser(QWidget* owner) : QObject(owner), owner_(owner) {
     setObjectName(QStringLiteral("CMDialog2"));
 }
 
-bool FileChooser::ShowOpen(QString& failure) { return run(false, failure); }
+bool FileChooser::ShowOpen(QString& failure) {
+    return run(false, failure);
+}
 
-bool FileChooser::ShowSave(QString& failure) { return run(true, failure); }
+bool FileChooser::ShowSave(QString& failure) {
+    return run(true, failure);
+}
 
 bool FileChooser::run(bool save, QString& failure) {
     QFileDialog dialog(owner_, DialogTitle);
@@ -27,8 +31,8 @@ bool FileChooser::run(bool save, QString& failure) {
         const QString description = Filter.left(bar);
         const QString pattern = Filter.mid(bar + 1);
         // The description already names the pattern; Qt reads the pattern from the parentheses.
-        dialog.setNameFilter(description.contains(u'(') ? description
-                                                         : description + QStringLiteral(" (") + pattern + u')');
+        dialog.setNameFilter(
+            description.contains(u'(') ? description : description + QStringLiteral(" (") + pattern + u')');
     }
 
     // The initial name: a pattern such as "*.grd", or the full path of the last choice.
@@ -48,7 +52,8 @@ bool FileChooser::run(bool save, QString& failure) {
     }
     const QFileInfo chosen(dialog.selectedFiles().constFirst());
     if (Flags & PathMustExist && !chosen.dir().exists()) {
-        failure = QStringLiteral("The folder %1 does not exist.").arg(QDir::toNativeSeparators(chosen.path()));
+        failure =
+            QStringLiteral("The folder %1 does not exist.").arg(QDir::toNativeSeparators(chosen.path()));
         return false;
     }
     FileName = chosen.absoluteFilePath();
@@ -60,7 +65,8 @@ bool FileChooser::run(bool save, QString& failure) {
 
 bool FileChooser::ConfirmReplace(const QString& finalPath) {
     const QFileInfo target(finalPath);
-    if (!(Flags & OverwritePrompt) || !target.exists() || target.absoluteFilePath() == QFileInfo(FileName).absoluteFilePath())
+    if (!(Flags & OverwritePrompt) || !target.exists() ||
+        target.absoluteFilePath() == QFileInfo(FileName).absoluteFilePath())
         return true;
     QMessageBox box(QMessageBox::Warning, DialogTitle,
                     QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(target.fileName()),

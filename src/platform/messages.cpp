@@ -47,6 +47,8 @@ QString InputBox(QWidget* parent, const QString& prompt, const QString& title, c
     return dialog.textValue();
 }
 
-void Beep() { QApplication::beep(); }
+void Beep() {
+    QApplication::beep();
+}
 
 } // namespace Messages

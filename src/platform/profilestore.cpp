@@ -6,7 +6,6 @@
 
 namespace ProfileStore {
 
-
 void Read(AppState& state) {
     QSettings settings(QStringLiteral("Quilly"), QStringLiteral("Quilly"));
     settings.beginGroup(QStringLiteral("User"));

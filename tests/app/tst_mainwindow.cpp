@@ -15,7 +15,8 @@ using namespace TestUtil;
 
 namespace {
 
-void storeProfile(const QString& school, const QString& teacher, const QString& grade, const QString& subject) {
+void storeProfile(const QString& school, const QString& teacher, const QString& grade,
+                  const QString& subject) {
     QSettings settings(QStringLiteral("Quilly"), QStringLiteral("Quilly"));
     settings.clear();
     settings.beginGroup(QStringLiteral("User"));
@@ -35,17 +36,23 @@ QString stored(const char* key) {
     return settings.value(QStringLiteral("User/") + QString::fromLatin1(key)).toString();
 }
 
-form7* profileDialog(MDI1& w) { return w.findChild<form7*>(QStringLiteral("form7")); }
+form7* profileDialog(MDI1& w) {
+    return w.findChild<form7*>(QStringLiteral("form7"));
+}
 
-QAction* action(MDI1& w, const QString& name) { return w.findChild<QAction*>(name); }
+QAction* action(MDI1& w, const QString& name) {
+    return w.findChild<QAction*>(name);
+}
 
 } // namespace
 
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
-    void init() { storeProfile(QStringLiteral("Lincoln High"), QStringLiteral("Ms. Reyes"), QStringLiteral("9"),
-                               QStringLiteral("Biology")); }
+    void init() {
+        storeProfile(QStringLiteral("Lincoln High"), QStringLiteral("Ms. Reyes"), QStringLiteral("9"),
+                     QStringLiteral("Biology"));
+    }
 
     void startsInLessonsModeWithNoDocument() {
         MDI1 w;
@@ -63,14 +70,16 @@ private slots:
         auto* date = w.findChild<QLabel*>(QStringLiteral("lbldate"));
         QVERIFY(date);
         QCOMPARE(date->text(), expected);
-        QVERIFY(QRegularExpression(QStringLiteral("^[A-Z][a-z]+day,\\d\\d-\\d\\d-\\d{4}$")).match(date->text()).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("^[A-Z][a-z]+day,\\d\\d-\\d\\d-\\d{4}$"))
+                    .match(date->text())
+                    .hasMatch());
     }
 
     void toolbarAndMenusCarryTheirNames_data() {
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("tooltip");
-        const char* tips[] = {" New ", " Open ", " Save ", " Save As ", " Print ", " Backup ", " Restore ",
-                              " Delete ", " Leave "};
+        const char* tips[] = {" New ",    " Open ",    " Save ",   " Save As ", " Print ",
+                              " Backup ", " Restore ", " Delete ", " Leave "};
         for (int i = 0; i < 9; ++i)
             QTest::newRow(tips[i]) << i + 2 << QString::fromLatin1(tips[i]);
         QTest::newRow("Lessons") << 12 << QStringLiteral(" Lessons ");
@@ -94,14 +103,14 @@ private slots:
         QTest::addColumn<bool>("open");
         QTest::addColumn<bool>("none");
         const std::tuple<const char*, bool, bool> rows[] = {
-            {"Toolbar1_2", false, true},     {"Toolbar1_3", false, true},     {"Toolbar1_4", true, false},
-            {"Toolbar1_5", true, false},     {"Toolbar1_6", true, false},     {"Toolbar1_7", true, false},
-            {"Toolbar1_8", false, true},     {"Toolbar1_9", false, true},     {"Toolbar1_10", true, true},
-            {"Toolbar1_12", false, true},    {"Toolbar1_13", false, true},    {"mnufileitem_0", false, true},
-            {"mnufileitem_1", false, true},  {"mnufileitem_2", true, false},  {"mnufileitem_3", true, false},
-            {"mnufileitem_5", true, false},  {"mnufileitem_10", true, false}, {"mnufileitem_11", true, true},
-            {"addstud", false, false},       {"obackup", true, false},        {"orestore", false, true},
-            {"odelete", false, true},        {"contents", true, true},        {"about", true, true}};
+            {"Toolbar1_2", false, true},    {"Toolbar1_3", false, true},     {"Toolbar1_4", true, false},
+            {"Toolbar1_5", true, false},    {"Toolbar1_6", true, false},     {"Toolbar1_7", true, false},
+            {"Toolbar1_8", false, true},    {"Toolbar1_9", false, true},     {"Toolbar1_10", true, true},
+            {"Toolbar1_12", false, true},   {"Toolbar1_13", false, true},    {"mnufileitem_0", false, true},
+            {"mnufileitem_1", false, true}, {"mnufileitem_2", true, false},  {"mnufileitem_3", true, false},
+            {"mnufileitem_5", true, false}, {"mnufileitem_10", true, false}, {"mnufileitem_11", true, true},
+            {"addstud", false, false},      {"obackup", true, false},        {"orestore", false, true},
+            {"odelete", false, true},       {"contents", true, true},        {"about", true, true}};
         for (const auto& [name, open, none] : rows)
             QTest::newRow(name) << QString::fromLatin1(name) << open << none;
     }
@@ -153,9 +162,12 @@ private slots:
         QTest::addColumn<bool>("shown");
         QTest::addColumn<QString>("focus");
         QTest::newRow("first run") << QStringList{"-", "-", "-", "-"} << true << QStringLiteral("Text1");
-        QTest::newRow("grade missing") << QStringList{"Lincoln", "Reyes", "", "Bio"} << true << QStringLiteral("Text3");
-        QTest::newRow("teacher missing") << QStringList{"Lincoln", "", "9", ""} << true << QStringLiteral("Text2");
-        QTest::newRow("subject alone missing") << QStringList{"Lincoln", "Reyes", "9", ""} << false << QString();
+        QTest::newRow("grade missing")
+            << QStringList{"Lincoln", "Reyes", "", "Bio"} << true << QStringLiteral("Text3");
+        QTest::newRow("teacher missing")
+            << QStringList{"Lincoln", "", "9", ""} << true << QStringLiteral("Text2");
+        QTest::newRow("subject alone missing")
+            << QStringList{"Lincoln", "Reyes", "9", ""} << false << QString();
     }
     void profileDialogAtStartUp() {
         QFETCH(QStringList, profile);
@@ -272,7 +284,8 @@ private slots:
                 w.fileItem(11)->trigger();
             QVERIFY(seen->seen);
             QCOMPARE(seen->title, QStringLiteral("Exit?"));
-            QCOMPARE(seen->text, QStringLiteral("WARNING: Exiting at this time \nwill cause all changes to be lost!"));
+            QCOMPARE(seen->text,
+                     QStringLiteral("WARNING: Exiting at this time \nwill cause all changes to be lost!"));
             QCOMPARE(seen->icon, QMessageBox::Critical);
             QCOMPARE(seen->defaultButton, QMessageBox::Cancel);
             QCOMPARE(w.isVisible(), answer == QMessageBox::Cancel);

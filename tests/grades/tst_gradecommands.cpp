@@ -18,7 +18,9 @@ QByteArray fileBytes(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString fixture(const QString& name) { return QStringLiteral(QUILLORY_TEST_DATA "/") + name; }
+QString fixture(const QString& name) {
+    return QStringLiteral(QUILLORY_TEST_DATA "/") + name;
+}
 
 } // namespace
 
@@ -76,9 +78,12 @@ private slots:
     void brokenFilesFailCleanly_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("mentions");
-        QTest::newRow("last grade missing") << QStringLiteral("broken-short.grd") << QStringLiteral("ends too early");
-        QTest::newRow("46 students") << QStringLiteral("broken-46-students.grd") << QStringLiteral("student count");
-        QTest::newRow("file does not exist") << QStringLiteral("no-such-class.grd") << QStringLiteral("no-such-class.grd");
+        QTest::newRow("last grade missing")
+            << QStringLiteral("broken-short.grd") << QStringLiteral("ends too early");
+        QTest::newRow("46 students") << QStringLiteral("broken-46-students.grd")
+                                     << QStringLiteral("student count");
+        QTest::newRow("file does not exist")
+            << QStringLiteral("no-such-class.grd") << QStringLiteral("no-such-class.grd");
     }
     void brokenFilesFailCleanly() {
         QFETCH(QString, name);

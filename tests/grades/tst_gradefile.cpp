@@ -60,7 +60,8 @@ private slots:
     void readsTheTwoStudentClass() {
         Gradebook book;
         QString error;
-        QVERIFY2(ReadGradeRecords(readFixture(QStringLiteral("two-students.grd")), book, error), qPrintable(error));
+        QVERIFY2(ReadGradeRecords(readFixture(QStringLiteral("two-students.grd")), book, error),
+                 qPrintable(error));
         QCOMPARE(book.StudentCount, 2);
         QCOMPARE(book.StudentNames[1], QStringLiteral("Student B"));
         QCOMPARE(book.Weights[1], ValueCell(QStringLiteral("40")));
@@ -148,8 +149,8 @@ private slots:
                                              << QStringLiteral("not a number");
         QTest::newRow("grade count has a fraction") << "0,2.5\r\n" + emptyCategories(10) + "0\r\n"
                                                     << QStringLiteral("whole number");
-        QTest::newRow("garbage bytes") << QByteArray("\x00\xff\x81\"\x01,,\r\r\n\xfe", 11)
-                                       << QStringLiteral("Line");
+        QTest::newRow("garbage bytes")
+            << QByteArray("\x00\xff\x81\"\x01,,\r\r\n\xfe", 11) << QStringLiteral("Line");
         QTest::newRow("unclosed quote eats the rest") << "\"40,2\r\n" + emptyCategories(10) + "0\r\n"
                                                       << QStringLiteral("ends too early");
     }
