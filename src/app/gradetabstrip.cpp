@@ -121,17 +121,17 @@ bool GradeTabStrip::eventFilter(QObject* watched, QEvent* event) {
     const int tab = tabOf(watched);
     if (tab < 0 || !captions_[tab]->isEnabled())
         return QWidget::eventFilter(watched, event);
-    auto* mouse = static_cast<QMouseEvent*>(event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        if (mouse->button() == Qt::LeftButton) {
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             pressed_[tab] = true;
             captions_[tab]->setFrameShape(QFrame::Box);
             captions_[tab]->setLineWidth(1);
             emit captionPressed(static_cast<Tab>(tab));
         }
         return true;
-    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && pressed_[tab]) {
             pressed_[tab] = false;
             captions_[tab]->setFrameShape(QFrame::NoFrame);
@@ -140,6 +140,7 @@ bool GradeTabStrip::eventFilter(QObject* watched, QEvent* event) {
                 emit captionClicked(static_cast<Tab>(tab));
         }
         return true;
+    }
     default:
         break;
     }

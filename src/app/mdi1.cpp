@@ -3,6 +3,7 @@
 #include "app/form7.h"
 #include "app/gradetabstrip.h"
 #include "app/screenhost.h"
+#include "grades/averages.h"
 #include "grades/gradefilecommands.h"
 #include "lessons/lessoncommands.h"
 #include "platform/filechooser.h"
@@ -319,9 +320,14 @@ void MDI1::CommandSaveAs() {
 }
 
 void MDI1::CommandPrint() {
-    if (state_.ActiveMode == AppState::Lessons)
+    if (state_.ActiveMode == AppState::Lessons) {
         ShowLessonPrintDialog(*this);
-    // The class reports and the Grade Report printout are not part of this version yet.
+        return;
+    }
+    // The class reports read the stored averages, so they are brought up to date first. The class report
+    // dialog and the Grade Report printout are not part of this version yet.
+    if (state_.ActiveMode == AppState::Grades)
+        ComputeAverages(book_, state_.AverageStyle);
 }
 
 // Backup, Restore, Delete and Add a Student belong to screens that are not part of this version yet.

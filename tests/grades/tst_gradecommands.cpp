@@ -232,6 +232,18 @@ private slots:
         QCOMPARE(w.book().StudentNames[0], QStringLiteral("Student Alpha"));
     }
 
+    void printInGradesModeRecomputesTheAverages() {
+        const QString path = copyFixture(QStringLiteral("two-students.grd"));
+        MDI1 w;
+        open(w, path);
+        w.book().Averages.assign(w.book().Averages.size(), ValueCell());
+        w.state().AverageStyle = 1;
+        w.toolbarButton(6)->trigger();
+        QCOMPARE(w.book().Averages[0], ValueCell(QStringLiteral("87")));
+        // Student B: homework 75 at 40%, every quiz grade dropped (100) at 60%.
+        QCOMPARE(w.book().Averages[1], ValueCell(QStringLiteral("90")));
+    }
+
     void exampleClassOpens() {
         const QString example = QStringLiteral(QUILLORY_EXAMPLES "/Period 3 Science.grd");
         QVERIFY(QFile::exists(example));
