@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// One plan box of the lesson editor: multi-line, word-wrapped at its fixed width, no scroll bars, at most
+// 180 characters (a line break counting two). A typed or pasted double quote becomes an apostrophe, and
+// text the plan file cannot store is refused. It reports typed characters, Page Up and Page Down
+// releases and the focus it receives to the editor.
+class PlanTextBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    PlanTextBox(int index, QWidget* parent);
+
+    int index() const { return index_; }
+
+    // The text as the plan keeps it (line breaks as CR LF), and the box filled from such a text.
+    QString planText() const;
+    void setPlanText(const QString& text);
+
+signals:
+    void characterTyped();
+    void pageKeyReleased(int key);
+    void focusEntered(int index);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    // Room left for an insertion that replaces the current selection.
+    int roomForInsertion() const;
+    // The part of incoming that may go into the box; empty (with a beep) when none may.
+    QString admitted(QStringView incoming);
+
+    int index_;
+};

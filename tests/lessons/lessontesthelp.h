@@ -1,0 +1,83 @@
+#pragma once
+
+// Shared steps of the lesson plan window tests: the profile that keeps the start-up dialog away, the
+// top-level dialogs by name, fixture files, and making or opening a plan through the real windows.
+
+#include "app/mdi1.h"
+#include "lessons/form1.h"
+#include "lessons/form2.h"
+#include "testutil.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+
+namespace LessonTest {
+
+inline void storeProfile() {
+    QSettings settings(QStringLiteral("Quilly"), QStringLiteral("Quilly"));
+    settings.setValue(QStringLiteral("User/school"), QStringLiteral("Lincoln"));
+    settings.setValue(QStringLiteral("User/teacher"), QStringLiteral("Reyes"));
+    settings.setValue(QStringLiteral("User/grade level"), QStringLiteral("4"));
+    settings.sync();
+}
+
+// The shown top-level window with that object name.
+template <class T = QWidget> T* shownWindow(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible())
+            return qobject_cast<T*>(w);
+    return nullptr;
+}
+
+inline QString fixture(const QString& name) {
+    return QStringLiteral(QUILLORY_TEST_DATA "/") + name;
+}
+
+inline QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// The bytes of a plan file with the default period names and every text empty.
+inline QByteArray defaultPlanBytes() {
+    QByteArray b;
+    for (int p = 1; p <= 7; ++p)
+        b += "\"Period " + QByteArray::number(p) + "\"\r\n";
+    for (int i = 0; i < 35; ++i)
+        b += "\"\"\r\n";
+    return b;
+}
+
+// New, the name typed, the period type chosen and Ok pressed. Returns the New dialog (gone unless the
+// command stays in it).
+inline Form1* newPlan(MDI1& w, const QString& name, const QString& option = QStringLiteral("optdefault")) {
+    w.CommandNew();
+    auto* dialog = shownWindow<Form1>(QStringLiteral("Form1"));
+    if (!dialog)
+        return nullptr;
+    dialog->nameBox()->setText(name);
+    dialog->findChild<QRadioButton*>(option)->click();
+    dialog->okButton()->click();
+    return dialog;
+}
+
+// Opens path through the real file chooser.
+inline std::shared_ptr<TestUtil::SeenChooser> openPlan(MDI1& w, const QString& path) {
+    auto seen = TestUtil::answerFileDialog(path);
+    w.CommandOpen();
+    return seen;
+}
+
+inline form2* editor(MDI1& w) {
+    return w.findChild<form2*>(QStringLiteral("form2"));
+}
+
+} // namespace LessonTest
