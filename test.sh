@@ -20,7 +20,7 @@ ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 
 echo "== fuzz the file readers (fixed time each)"
 for fuzzer in build-asan/fuzz/fuzz_*; do
-    [ -x "$fuzzer" ] || continue
+    [ -f "$fuzzer" ] && [ -x "$fuzzer" ] || continue
     corpus="build-asan/corpus/$(basename "$fuzzer")"
     mkdir -p "$corpus"
     ASAN_OPTIONS=detect_leaks=0 "$fuzzer" -max_total_time=30 -max_len=65536 -timeout=10 "$corpus" tests/data

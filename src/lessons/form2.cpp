@@ -132,6 +132,11 @@ QPushButton* form2::periodButton(int p) const {
     return p >= 0 && p < 7 ? command_[p] : nullptr;
 }
 
+QString form2::PeriodCaption(int p) const {
+    QPushButton* button = periodButton(p);
+    return button ? button->text().replace(QStringLiteral("&&"), QStringLiteral("&")) : QString();
+}
+
 int form2::shownDay() const {
     return tabs_->currentIndex();
 }
@@ -143,7 +148,7 @@ bool form2::isExpanded(int index) const {
 void form2::Load() {
     const LessonPlan& plan = main().plan();
     for (int p = 0; p < 7; ++p)
-        command_[p]->setText(plan.PeriodNames.value(p));
+        command_[p]->setText(QString(plan.PeriodNames.value(p)).replace(u'&', QStringLiteral("&&")));
     expandedTextIndex_ = -1;
     boldPeriodIndex_ = 0;
     {

@@ -21,6 +21,9 @@ public:
 
     PlanTextBox* textBox(int index) const;        // Text_0 to Text_34
     QPushButton* periodButton(int p) const;       // command_0 to command_6
+    // The period name that button p shows (its caption without the doubled "&" that keeps a name such as
+    // "Art & Music" from turning a letter into an access key).
+    QString PeriodCaption(int p) const;
     QTabWidget* dayTabs() const { return tabs_; } // SSTab1
     QPushButton* clearButton() const { return clear_; }
     QPushButton* printButton() const { return print_; }

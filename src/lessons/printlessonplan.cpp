@@ -42,7 +42,7 @@ void PrintLessonPlan(MDI1& main, form2& editor) {
     }
     printout.date = *date;
     for (int p = 0; p < 7; ++p)
-        printout.periodNames << editor.periodButton(p)->text();
+        printout.periodNames << editor.PeriodCaption(p);
     for (int i = 0; i < 35; ++i) {
         const int day = i / 7;
         const bool printed = printout.choice == LessonPrintout::FullWeek || day == printout.shownDay;

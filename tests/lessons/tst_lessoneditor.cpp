@@ -86,6 +86,15 @@ private slots:
         QVERIFY(expandedBoxes(e_).isEmpty());
     }
 
+    void anAmpersandInAPeriodNameStaysText() {
+        w_->screens().CloseAll();
+        w_->plan().PeriodNames[1] = QStringLiteral("Art & Music");
+        e_ = ShowLessonEditor(*w_);
+        QCOMPARE(e_->periodButton(1)->text(), QStringLiteral("Art && Music"));
+        QCOMPARE(e_->PeriodCaption(1), QStringLiteral("Art & Music"));
+        QCOMPARE(e_->PeriodCaption(0), QStringLiteral("Period 1"));
+    }
+
     void pageKeysMoveBetweenDays_data() {
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("key");
