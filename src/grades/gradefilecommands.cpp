@@ -1,5 +1,6 @@
 #include "grades/gradefilecommands.h"
 
+#include "app/documentsave.h"
 #include "app/mdi1.h"
 #include "grades/editgrid.h"
 #include "grades/gradefile.h"
@@ -10,11 +11,6 @@
 namespace {
 
 const QString GradeFilter = QStringLiteral("grade files (*.grd)|*.grd");
-
-bool writeClass(MDI1& main, const QString& path, QString& error) {
-    QByteArray bytes;
-    return WriteGradeRecords(main.book(), bytes, error) && DataFile::Write(path, bytes, error);
-}
 
 } // namespace
 
@@ -51,33 +47,13 @@ void OpenGradeFile(MDI1& main) {
 }
 
 void SaveGradeFile(MDI1& main) {
-    main.SetHourglass(true);
-    QString error;
-    const bool saved = writeClass(main, main.DocumentSavePath(), error);
-    main.SetHourglass(false);
-    if (!saved) {
-        Messages::FileError(&main, Messages::SaveFailed, error);
-        return;
-    }
-    main.state().UnsavedChanges = 0;
+    SaveDocument(main, [&main](QByteArray& bytes, QString& error) {
+        return WriteGradeRecords(main.book(), bytes, error);
+    });
 }
 
 void SaveGradeFileAs(MDI1& main) {
-    FileChooser& chooser = main.chooser();
-    chooser.DialogTitle = QStringLiteral("Save As");
-    chooser.Flags = FileChooser::OverwritePrompt;
-    chooser.Filter = GradeFilter;
-    chooser.FilterIndex = 2;
-
-    QString error;
-    if (!chooser.ShowSave(error))
-        return; // a cancel ends Save As quietly
-    const QString path = DataFile::WithExtension(chooser.FileName, QStringLiteral(".grd"));
-    if (!chooser.ConfirmReplace(path))
-        return;
-    main.SetHourglass(true);
-    const bool saved = writeClass(main, path, error);
-    main.SetHourglass(false);
-    if (!saved)
-        Messages::FileError(&main, Messages::SaveFailed, error);
+    SaveDocumentAs(main, GradeFilter, QStringLiteral(".grd"), [&main](QByteArray& bytes, QString& error) {
+        return WriteGradeRecords(main.book(), bytes, error);
+    });
 }

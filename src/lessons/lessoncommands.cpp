@@ -1,5 +1,6 @@
 #include "lessons/lessoncommands.h"
 
+#include "app/documentsave.h"
 #include "app/gradetabstrip.h"
 #include "app/mdi1.h"
 #include "app/screenhost.h"
@@ -17,11 +18,6 @@
 namespace {
 
 const QString PlanFilter = QStringLiteral("lesson files (*.pln)|*.pln");
-
-bool writePlan(MDI1& main, const QString& path, QString& error) {
-    QByteArray bytes;
-    return WriteLessonRecords(main.plan(), bytes, error) && DataFile::Write(path, bytes, error);
-}
 
 void setOpenChooser(FileChooser& chooser, const QString& title) {
     chooser.DialogTitle = title;
@@ -125,35 +121,15 @@ void OpenLessonFile(MDI1& main) {
 }
 
 void SaveLessonFile(MDI1& main) {
-    main.SetHourglass(true);
-    QString error;
-    const bool saved = writePlan(main, main.DocumentSavePath(), error);
-    main.SetHourglass(false);
-    if (!saved) {
-        Messages::FileError(&main, Messages::SaveFailed, error);
-        return;
-    }
-    main.state().UnsavedChanges = 0;
+    SaveDocument(main, [&main](QByteArray& bytes, QString& error) {
+        return WriteLessonRecords(main.plan(), bytes, error);
+    });
 }
 
 void SaveLessonFileAs(MDI1& main) {
-    FileChooser& chooser = main.chooser();
-    chooser.DialogTitle = QStringLiteral("Save As");
-    chooser.Flags = FileChooser::OverwritePrompt;
-    chooser.Filter = PlanFilter;
-    chooser.FilterIndex = 2;
-
-    QString error;
-    if (!chooser.ShowSave(error))
-        return; // a cancel ends Save As quietly
-    const QString path = DataFile::WithExtension(chooser.FileName, QStringLiteral(".pln"));
-    if (!chooser.ConfirmReplace(path))
-        return;
-    main.SetHourglass(true);
-    const bool saved = writePlan(main, path, error);
-    main.SetHourglass(false);
-    if (!saved)
-        Messages::FileError(&main, Messages::SaveFailed, error);
+    SaveDocumentAs(main, PlanFilter, QStringLiteral(".pln"), [&main](QByteArray& bytes, QString& error) {
+        return WriteLessonRecords(main.plan(), bytes, error);
+    });
 }
 
 void ShowLessonPrintDialog(MDI1& main) {

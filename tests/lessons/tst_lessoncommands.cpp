@@ -250,7 +250,7 @@ private slots:
         form2* e = editor(w);
         QCOMPARE(e->textBox(23)->toPlainText(),
                  QStringLiteral("Lab: plant growth\nMeasure, record\nGraph results"));
-        QCOMPARE(e->periodButton(5)->text(), QStringLiteral("Art & Music"));
+        QCOMPARE(e->PeriodCaption(5), QStringLiteral("Art & Music"));
         QCOMPARE(w.plan().PlanTexts.at(23),
                  QStringLiteral("Lab: plant growth\r\nMeasure, record\r\nGraph results"));
 

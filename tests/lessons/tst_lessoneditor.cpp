@@ -1,3 +1,4 @@
+#include "app/screenhost.h"
 #include "lessons/plantextbox.h"
 #include "lessontesthelp.h"
 
