@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QStatusBar>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -118,6 +119,9 @@ private slots:
         QVERIFY(!shownWindow(QStringLiteral("Form5")));
         QVERIFY2(w_->printer().ok(), qPrintable(w_->printer().error()));
         QVERIFY(!w_->IsHourglass());
+        // Without a system printer the printout is a PDF file, which the status bar names.
+        QVERIFY(QFile::exists(pdfPath()));
+        QVERIFY2(w_->statusBar()->currentMessage().contains(pdfPath()), qPrintable(w_->statusBar()->currentMessage()));
 
         const Printer& printer = w_->printer();
         QCOMPARE(printer.pageCount(), 5);
