@@ -47,11 +47,14 @@ public:
             for (int c = 1; c <= Gradebook::CategoryCount; ++c) {
                 const int count = book.GradeCountBound(c);
                 for (int g = 1; g <= count; ++g) {
-                    const QString what = QStringLiteral("grade %1 of %2 for student %3 (\"%4\")")
-                                             .arg(g)
-                                             .arg(Gradebook::FixedCategoryNames().at(c))
-                                             .arg(s + 1)
-                                             .arg(book.StudentNames[s]);
+                    // The description is built only when the record is missing.
+                    auto what = [&] {
+                        return QStringLiteral("grade %1 of %2 for student %3 (\"%4\")")
+                            .arg(g)
+                            .arg(Gradebook::FixedCategoryNames().at(c))
+                            .arg(s + 1)
+                            .arg(book.StudentNames[s]);
+                    };
                     if (!next(item, what))
                         return false;
                     book.Grades(g, c, s) = DelimitedReader::toCell(item);
@@ -63,13 +66,18 @@ public:
 
 private:
     bool next(DelimitedReader::Item& item, const QString& what) {
+        return next(item, [&what] { return what; });
+    }
+
+    template <class Describe> bool next(DelimitedReader::Item& item, const Describe& what) {
         const int line = reader_.line();
         auto read = reader_.next();
         if (!read) {
-            error_ = QStringLiteral("The file ends too early: %1 is missing (line %2).").arg(what).arg(line);
+            error_ =
+                QStringLiteral("The file ends too early: %1 is missing (line %2).").arg(what()).arg(line);
             return false;
         }
-        item = *read;
+        item = std::move(*read);
         return true;
     }
 
