@@ -1,6 +1,6 @@
 #include "lessons/lessoncommands.h"
 
-#include "app/documentsave.h"
+#include "app/documentfiles.h"
 #include "app/gradetabstrip.h"
 #include "app/mdi1.h"
 #include "app/screenhost.h"
@@ -9,23 +9,13 @@
 #include "lessons/form2.h"
 #include "lessons/form5.h"
 #include "lessons/planfile.h"
-#include "platform/datafile.h"
 #include "platform/filechooser.h"
-#include "platform/messages.h"
 
 #include <QApplication>
 
 namespace {
 
 const QString PlanFilter = QStringLiteral("lesson files (*.pln)|*.pln");
-
-void setOpenChooser(FileChooser& chooser, const QString& title) {
-    chooser.DialogTitle = title;
-    chooser.Flags = FileChooser::PathMustExist;
-    chooser.FileName = QStringLiteral("*.pln");
-    chooser.Filter = PlanFilter;
-    chooser.FilterIndex = 2;
-}
 
 // The shown top-level window of type T, if any (an unloaded one may linger hidden until deleted).
 template <class T> T* openWindow() {
@@ -70,46 +60,27 @@ void FinishNewLessonPlan(MDI1& main) {
 bool ExtractPeriodList(MDI1& main) {
     AppState& state = main.state();
     state.DialogOutcome.clear();
-    FileChooser& chooser = main.chooser();
-    setOpenChooser(chooser, QStringLiteral("Open to extract period list"));
-
-    QString error;
-    bool read = chooser.ShowOpen(error);
-    if (read) {
-        main.SetHourglass(true);
-        QByteArray bytes;
-        read = DataFile::Read(chooser.FileName, bytes, error) && ReadPeriodNames(bytes, main.plan(), error);
-    }
+    LessonPlan& plan = main.plan();
+    const auto outcome = OpenDocumentFile(
+        main, QStringLiteral("Open to extract period list"), PlanFilter, false,
+        [&plan](const QByteArray& bytes, QString& error) { return ReadPeriodNames(bytes, plan, error); });
     main.SetHourglass(false);
-    if (read)
+    if (outcome == OpenOutcome::Read)
         return true;
-    main.plan().Empty();
-    if (error == FileChooser::CancelText)
-        state.DialogOutcome = error;
-    else
-        Messages::FileError(&main, Messages::OpenFailed, error);
+    plan.Empty();
+    if (outcome == OpenOutcome::Cancelled)
+        state.DialogOutcome = FileChooser::CancelText;
     return false;
 }
 
 void OpenLessonFile(MDI1& main) {
     LessonPlan& plan = main.plan();
     plan.MakeBlank();
-    FileChooser& chooser = main.chooser();
-    setOpenChooser(chooser, QStringLiteral("Open"));
-
-    QString error;
-    bool opened = chooser.ShowOpen(error);
-    if (opened) {
-        main.SetDocumentFromChosenFile(chooser.FileName, chooser.FileTitle);
-        main.SetHourglass(true);
-        QByteArray bytes;
-        opened = DataFile::Read(chooser.FileName, bytes, error) && ReadLessonRecords(bytes, plan, error);
-    }
-    if (!opened) {
+    const auto outcome = OpenDocumentFile(
+        main, QStringLiteral("Open"), PlanFilter, true,
+        [&plan](const QByteArray& bytes, QString& error) { return ReadLessonRecords(bytes, plan, error); });
+    if (outcome != OpenOutcome::Read) {
         plan.Empty();
-        main.SetHourglass(false);
-        if (error != FileChooser::CancelText)
-            Messages::FileError(&main, Messages::OpenFailed, error);
         return;
     }
     main.SetDocumentCaption();

@@ -1,4 +1,4 @@
-#include "app/documentsave.h"
+#include "app/documentfiles.h"
 
 #include "app/mdi1.h"
 #include "platform/datafile.h"
@@ -19,6 +19,33 @@ bool writeTo(MDI1& main, const QString& path, const DocumentWriter& write) {
 }
 
 } // namespace
+
+OpenOutcome OpenDocumentFile(MDI1& main, const QString& title, const QString& filter, bool nameDocument,
+                             const DocumentReader& read) {
+    FileChooser& chooser = main.chooser();
+    chooser.DialogTitle = title;
+    chooser.Flags = FileChooser::PathMustExist;
+    chooser.FileName = filter.mid(filter.indexOf(u'|') + 1);
+    chooser.Filter = filter;
+    chooser.FilterIndex = 2;
+
+    QString error;
+    if (!chooser.ShowOpen(error)) {
+        if (error == FileChooser::CancelText)
+            return OpenOutcome::Cancelled;
+        Messages::FileError(&main, Messages::OpenFailed, error);
+        return OpenOutcome::Failed;
+    }
+    if (nameDocument)
+        main.SetDocumentFromChosenFile(chooser.FileName, chooser.FileTitle);
+    main.SetHourglass(true);
+    QByteArray bytes;
+    if (DataFile::Read(chooser.FileName, bytes, error) && read(bytes, error))
+        return OpenOutcome::Read;
+    main.SetHourglass(false);
+    Messages::FileError(&main, Messages::OpenFailed, error);
+    return OpenOutcome::Failed;
+}
 
 void SaveDocument(MDI1& main, const DocumentWriter& write) {
     if (writeTo(main, main.DocumentSavePath(), write))
