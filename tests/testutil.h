@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -114,6 +115,16 @@ inline std::shared_ptr<QString> answerInputBox(const QString& text, bool cancel 
         dlg->accept();
     });
     return prompt;
+}
+
+// Stores a profile with school, teacher and grade level, so that no profile dialog comes up at start-up.
+inline void storeCompleteProfile() {
+    QSettings settings(QStringLiteral("Quilly"), QStringLiteral("Quilly"));
+    settings.beginGroup(QStringLiteral("User"));
+    settings.setValue(QStringLiteral("school"), QStringLiteral("Lincoln School"));
+    settings.setValue(QStringLiteral("teacher"), QStringLiteral("Ms. Hall"));
+    settings.setValue(QStringLiteral("grade level"), QStringLiteral("5"));
+    settings.sync();
 }
 
 // Finds a child of parent by object name, failing the test when there is none.

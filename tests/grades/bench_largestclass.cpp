@@ -6,10 +6,10 @@
 #include "grades/editgrid.h"
 #include "grades/frmlistbox.h"
 #include "grades/gradefile.h"
+#include "testutil.h"
 
 #include <QComboBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 
 namespace {
@@ -36,12 +36,7 @@ void fillLargestClass(Gradebook& book) {
 class BenchLargestClass : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        QSettings settings(QStringLiteral("Quilly"), QStringLiteral("Quilly"));
-        settings.setValue(QStringLiteral("User/school"), QStringLiteral("Lincoln"));
-        settings.setValue(QStringLiteral("User/teacher"), QStringLiteral("Reyes"));
-        settings.setValue(QStringLiteral("User/grade level"), QStringLiteral("9"));
-    }
+    void initTestCase() { TestUtil::storeCompleteProfile(); }
 
     void readGradeFile() {
         Gradebook book;

@@ -162,13 +162,7 @@ private slots:
 };
 
 void TestEditGrid::initTestCase() {
-    // A complete profile, so that no profile dialog comes up at start-up.
-    QSettings settings(QStringLiteral("Quilly"), QStringLiteral("Quilly"));
-    settings.beginGroup(QStringLiteral("User"));
-    settings.setValue(QStringLiteral("school"), QStringLiteral("Lincoln School"));
-    settings.setValue(QStringLiteral("teacher"), QStringLiteral("Ms. Hall"));
-    settings.setValue(QStringLiteral("grade level"), QStringLiteral("5"));
-    settings.sync();
+    TestUtil::storeCompleteProfile();
 }
 
 void TestEditGrid::init() {

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 
 using namespace TestUtil;
@@ -47,10 +46,7 @@ class TestGradeCommands : public QObject {
 
 private slots:
     void initTestCase() {
-        QSettings settings(QStringLiteral("Quilly"), QStringLiteral("Quilly"));
-        settings.setValue(QStringLiteral("User/school"), QStringLiteral("Lincoln"));
-        settings.setValue(QStringLiteral("User/teacher"), QStringLiteral("Reyes"));
-        settings.setValue(QStringLiteral("User/grade level"), QStringLiteral("9"));
+        storeCompleteProfile();
         QVERIFY(dir.isValid());
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// Shared steps of the lesson plan window tests: the profile that keeps the start-up dialog away, the
-// top-level dialogs by name, fixture files, and making or opening a plan through the real windows.
+// Shared steps of the lesson plan window tests: the top-level dialogs by name, fixture files, and making or
+// opening a plan through the real windows.
 
 #include "app/mdi1.h"
 #include "lessons/form1.h"
@@ -12,17 +12,8 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 
 namespace LessonTest {
-
-inline void storeProfile() {
-    QSettings settings(QStringLiteral("Quilly"), QStringLiteral("Quilly"));
-    settings.setValue(QStringLiteral("User/school"), QStringLiteral("Lincoln"));
-    settings.setValue(QStringLiteral("User/teacher"), QStringLiteral("Reyes"));
-    settings.setValue(QStringLiteral("User/grade level"), QStringLiteral("4"));
-    settings.sync();
-}
 
 // The shown top-level window with that object name.
 template <class T = QWidget> T* shownWindow(const QString& name) {

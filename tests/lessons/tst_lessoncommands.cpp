@@ -54,7 +54,7 @@ class TestLessonCommands : public QObject {
 
 private slots:
     void initTestCase() {
-        storeProfile();
+        storeCompleteProfile();
         QVERIFY(dir_.isValid());
     }
 

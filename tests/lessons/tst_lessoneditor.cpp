@@ -50,7 +50,7 @@ class TestLessonEditor : public QObject {
 
 private slots:
     void initTestCase() {
-        storeProfile();
+        storeCompleteProfile();
         QVERIFY(dir_.isValid());
     }
 

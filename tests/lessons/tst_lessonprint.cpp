@@ -62,7 +62,7 @@ class TestLessonPrint : public QObject {
 
 private slots:
     void initTestCase() {
-        storeProfile();
+        storeCompleteProfile();
         QVERIFY(dir_.isValid());
         QDir::setCurrent(dir_.path());
     }
