@@ -189,11 +189,7 @@ void Printer::Line() {
     d->painter.setPen(QPen(Qt::black, RuleWidth * d->dpiY()));
     d->painter.drawLine(QPointF(px, py), QPointF(px + RuleLength * d->dpiX(), py));
     d->painter.restore();
-    PrintRecord record;
-    record.page = d->page;
-    record.line = line;
-    record.x = d->x;
-    record.y = d->y;
+    PrintRecord record = recordHere(line);
     record.rule = true;
     records_.append(record);
     d->x += RuleLength;
@@ -400,16 +396,22 @@ void Printer::drawText(const QString& text) {
     d->painter.setPen(Qt::black);
     d->painter.drawText(QPointF((d->x - d->scaleLeft) * d->dpiX(), d->y * d->dpiY() + metrics.ascent()),
                         text);
-    PrintRecord record;
-    record.page = d->page;
-    record.line = line;
-    record.x = d->x;
-    record.y = d->y;
+    PrintRecord record = recordHere(line);
     record.text = text;
     record.bold = d->font.bold();
     record.underline = d->font.underline();
     records_.append(record);
     d->x += metrics.horizontalAdvance(text) / d->dpiX();
+}
+
+// A record of what is drawn at the print position on the given line of the current page.
+PrintRecord Printer::recordHere(int line) const {
+    PrintRecord record;
+    record.page = d->page;
+    record.line = line;
+    record.x = d->x;
+    record.y = d->y;
+    return record;
 }
 
 // Starts the next page at its top; the device follows when something is drawn on it.

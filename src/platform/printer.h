@@ -117,6 +117,7 @@ private:
     bool reachPage();
     void nextLine(double height);
     void drawText(const QString& text);
+    PrintRecord recordHere(int line) const;
     void addPage();
 
     struct State;

@@ -20,7 +20,8 @@
 #include <QToolButton>
 #include <memory>
 
-#include "testutil.h" // after the widget headers it relies on
+#include "fixtures.h"
+#include "testutil.h"
 
 namespace {
 
@@ -29,15 +30,6 @@ const QColor Red(255, 0, 0);
 const QColor Green(0, 128, 0);
 const QColor Blue(0, 0, 255);
 const QColor Black(0, 0, 0);
-
-QString dataFile(const QString& name) {
-    return QStringLiteral(QUILLORY_TEST_DATA "/") + name;
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void setStoredFailLimit(const QString& limit) {
     QSettings settings(QStringLiteral("Quilly"), QStringLiteral("Quilly"));
@@ -63,9 +55,9 @@ struct Session {
     frmlistbox* screen = nullptr;
     QString path;
 
-    bool open(const QString& fixture = QStringLiteral("editgrid-class.grd")) {
-        path = dir.filePath(fixture);
-        if (!QFile::copy(dataFile(fixture), path))
+    bool open(const QString& name = QStringLiteral("editgrid-class.grd")) {
+        path = dir.filePath(name);
+        if (!QFile::copy(Fixtures::fixture(name), path))
             return false;
         w = std::make_unique<MDI1>();
         w->CommandGradesMode();
@@ -566,7 +558,7 @@ void TestEditGrid::saveWritesExactlyTheEdits() {
     QCOMPARE(s.w->state().UnsavedChanges, std::int16_t(1));
     s.w->CommandSave();
     QCOMPARE(s.w->state().UnsavedChanges, std::int16_t(0));
-    QCOMPARE(readAll(s.path), readAll(dataFile(QStringLiteral("editgrid-class-edited.grd"))));
+    QCOMPARE(Fixtures::fileBytes(s.path), Fixtures::readFixture(QStringLiteral("editgrid-class-edited.grd")));
 }
 
 void TestEditGrid::keyboardAlone() {

@@ -1,5 +1,6 @@
 #include "app/gradetabstrip.h"
 #include "app/mdi1.h"
+#include "fixtures.h"
 #include "grades/gradefile.h"
 #include "platform/filechooser.h"
 #include "testutil.h"
@@ -8,20 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+using namespace Fixtures;
 using namespace TestUtil;
-
-namespace {
-
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QString fixture(const QString& name) {
-    return QStringLiteral(QUILLORY_TEST_DATA "/") + name;
-}
-
-} // namespace
 
 class TestGradeCommands : public QObject {
     Q_OBJECT

@@ -2,17 +2,14 @@
 #include "grades/gradebook.h"
 #include "grades/gradefile.h"
 
+#include "fixtures.h"
+
 #include <QFile>
 #include <QTest>
 
-namespace {
+using namespace Fixtures;
 
-QByteArray readFixture(const QString& name) {
-    QFile f(QStringLiteral(QUILLORY_TEST_DATA "/") + name);
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(name));
-    return f.readAll();
-}
+namespace {
 
 // The eleven category records of a class with no weights or grades.
 QByteArray emptyCategories(int records = 11) {

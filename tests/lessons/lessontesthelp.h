@@ -4,6 +4,7 @@
 // opening a plan through the real windows.
 
 #include "app/mdi1.h"
+#include "fixtures.h"
 #include "lessons/form1.h"
 #include "lessons/form2.h"
 #include "testutil.h"
@@ -15,6 +16,8 @@
 
 namespace LessonTest {
 
+using namespace Fixtures;
+
 // The shown top-level window with that object name.
 template <class T = QWidget> T* shownWindow(const QString& name) {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -23,28 +26,9 @@ template <class T = QWidget> T* shownWindow(const QString& name) {
     return nullptr;
 }
 
-inline QString fixture(const QString& name) {
-    return QStringLiteral(QUILLORY_TEST_DATA "/") + name;
-}
-
-inline QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 inline bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-// The bytes of a plan file with the default period names and every text empty.
-inline QByteArray defaultPlanBytes() {
-    QByteArray b;
-    for (int p = 1; p <= 7; ++p)
-        b += "\"Period " + QByteArray::number(p) + "\"\r\n";
-    for (int i = 0; i < 35; ++i)
-        b += "\"\"\r\n";
-    return b;
 }
 
 // New, the name typed, the period type chosen and Ok pressed. Returns the New dialog (gone unless the

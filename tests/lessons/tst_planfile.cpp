@@ -3,28 +3,11 @@
 #include "lessons/planfile.h"
 #include "lessons/plantext.h"
 
-#include <QFile>
+#include "fixtures.h"
+
 #include <QTest>
 
-namespace {
-
-QByteArray readFixture(const QString& name) {
-    QFile f(QStringLiteral(QUILLORY_TEST_DATA "/") + name);
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(name));
-    return f.readAll();
-}
-
-QByteArray defaultPlanBytes() {
-    QByteArray b;
-    for (int p = 1; p <= 7; ++p)
-        b += "\"Period " + QByteArray::number(p) + "\"\r\n";
-    for (int i = 0; i < 35; ++i)
-        b += "\"\"\r\n";
-    return b;
-}
-
-} // namespace
+using namespace Fixtures;
 
 class TestPlanFile : public QObject {
     Q_OBJECT
