@@ -1,8 +1,8 @@
 // Writes the sample class "Period 3 Science.grd" with the program's own grade file writer:
 //   cmake --build build --target quillory_example && build/examples/quillory_example examples
-#include "grades/gradebook.h"
-#include "grades/gradefile.h"
-#include "platform/datafile.h"
+#include "core/grades/gradebook.h"
+#include "core/grades/gradefile.h"
+#include "core/records/datafile.h"
 
 #include <QCoreApplication>
 #include <QDir>

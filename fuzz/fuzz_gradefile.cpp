@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the grade file reader; whatever reads must write and read back the same.
-#include "grades/gradebook.h"
-#include "grades/gradefile.h"
+#include "core/grades/gradebook.h"
+#include "core/grades/gradefile.h"
 
 #include <QByteArray>
 #include <cstdint>

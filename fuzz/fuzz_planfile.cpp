@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the lesson plan reader; whatever reads must write and read back the same.
-#include "lessons/lessonplan.h"
-#include "lessons/planfile.h"
+#include "core/lessons/lessonplan.h"
+#include "core/lessons/planfile.h"
 
 #include <QByteArray>
 #include <cstdint>

@@ -1,9 +1,9 @@
-#include "app/mdi1.h"
+#include "gui/app/mainwindow.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    MDI1 window;
+    MainWindow window;
     return app.exec();
 }

@@ -1,0 +1,89 @@
+#include "core/grades/gradebook.h"
+
+#include <QtGlobal>
+#include <cmath>
+
+namespace {
+constexpr int GradeSlots = Gradebook::MaxGrades + 1;
+constexpr int CategorySlots = Gradebook::CategoryCount + 1;
+constexpr int StudentSlots = Gradebook::MaxStudents + 1;
+} // namespace
+
+const QStringList& Gradebook::FixedCategoryNames() {
+    static const QStringList names{QString(),
+                                   QStringLiteral("Homework"),
+                                   QStringLiteral("Quiz"),
+                                   QStringLiteral("Weekly Test"),
+                                   QStringLiteral("3 Week Test"),
+                                   QStringLiteral("6 Week Test"),
+                                   QStringLiteral("9 Week Test"),
+                                   QStringLiteral("Midterm Exam"),
+                                   QStringLiteral("Final Exam"),
+                                   QStringLiteral("Essay"),
+                                   QStringLiteral("Extra Credit"),
+                                   QStringLiteral("Special Project")};
+    return names;
+}
+
+std::size_t Gradebook::gradeIndex(int g, int c, int s) {
+    return (static_cast<std::size_t>(g) * CategorySlots + static_cast<std::size_t>(c)) * StudentSlots +
+           static_cast<std::size_t>(s);
+}
+
+bool Gradebook::gradeInRange(int g, int c, int s) const {
+    if (!IsFullShape())
+        return g == 0 && c == 0 && s == 0;
+    return g >= 0 && g < GradeSlots && c >= 0 && c < CategorySlots && s >= 0 && s < StudentSlots;
+}
+
+ValueCell& Gradebook::Grades(int g, int c, int s) {
+    if (!gradeInRange(g, c, s)) {
+        Q_ASSERT_X(false, "Gradebook::Grades", "grade slot out of range");
+        scratch_ = ValueCell();
+        return scratch_;
+    }
+    return grades_[IsFullShape() ? gradeIndex(g, c, s) : 0];
+}
+
+const ValueCell& Gradebook::Grades(int g, int c, int s) const {
+    static const ValueCell empty;
+    if (!gradeInRange(g, c, s)) {
+        Q_ASSERT_X(false, "Gradebook::Grades", "grade slot out of range");
+        return empty;
+    }
+    return grades_[IsFullShape() ? gradeIndex(g, c, s) : 0];
+}
+
+void Gradebook::GiveFullShape() {
+    CategoryNames = QStringList(CategorySlots);
+    Weights.assign(CategorySlots, ValueCell());
+    GradeCounts.assign(CategorySlots, ValueCell());
+    StudentNames = QStringList(StudentSlots);
+    Averages.assign(StudentSlots, ValueCell());
+    grades_.assign(static_cast<std::size_t>(GradeSlots) * CategorySlots * StudentSlots, ValueCell());
+}
+
+void Gradebook::Empty() {
+    CategoryNames = QStringList(1);
+    Weights.assign(1, ValueCell());
+    GradeCounts.assign(1, ValueCell());
+    StudentNames = QStringList(1);
+    Averages.assign(1, ValueCell());
+    grades_.assign(1, ValueCell());
+}
+
+int Gradebook::GradeCountBound(int c) const {
+    if (c < 0 || static_cast<std::size_t>(c) >= GradeCounts.size())
+        return 0;
+    const double value = std::round(GradeCounts[c].numericValue());
+    if (!(value > 0))
+        return 0;
+    return value > MaxGrades ? MaxGrades : static_cast<int>(value);
+}
+
+double Gradebook::WeightTotal() const {
+    double total = 0;
+    for (int c = 1; c <= CategoryCount && static_cast<std::size_t>(c) < Weights.size(); ++c)
+        total += Weights[c].numericValue();
+    return total;
+}

@@ -1,0 +1,423 @@
+#include "core/printing/printer.h"
+
+#include "core/records/numbertext.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double RuleLength = 6.5;  // inches
+constexpr double RuleWidth = 0.01;  // inches
+constexpr double Tolerance = 1e-6;  // inches; positions closer than this are the same
+constexpr int PdfResolution = 1200; // dots per inch of the PDF's coordinate system
+
+// A number item: its sign's place (a blank or "-"), its digits and one blank.
+QString numberItem(double value) {
+    return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + NumberText(std::abs(value)) +
+           QLatin1Char(' ');
+}
+
+// A new file name in the printout folder, made unique by a number when the name is taken.
+QString newPdfPath(QString& error) {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty()) {
+        error = QStringLiteral("No documents folder is known to put the printout in.");
+        return {};
+    }
+    const QString folder = documents + QStringLiteral("/Quillory");
+    if (!QDir().mkpath(folder)) {
+        error = QStringLiteral("The folder %1 could not be created.").arg(QDir::toNativeSeparators(folder));
+        return {};
+    }
+    const QString base = folder + QStringLiteral("/Quillory printout ") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
+    QString path = base + QStringLiteral(".pdf");
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = base + QStringLiteral(" (%1).pdf").arg(n);
+    return path;
+}
+
+} // namespace
+
+struct Printer::State {
+    enum class Phase { Idle, Open, Failed };
+
+    QFont font{QStringLiteral("times new roman"), 12};
+    QString fontName = QStringLiteral("times new roman");
+    int scaleMode = 5;
+    double scaleLeft = 0;
+    QString pdfPath;
+    QString outputFile;
+
+    Phase phase = Phase::Idle;
+    // Destroyed in reverse order: the painter ends before its device, the device before its file.
+    std::unique_ptr<QSaveFile> file;
+    std::unique_ptr<QPagedPaintDevice> device;
+    QPainter painter;
+
+    int page = 1;       // the page being built
+    int devicePage = 1; // the page the device is on; it catches up when something is drawn
+    double x = 0;
+    double y = 0;
+    QList<QList<double>> lineTops; // for each page, the heights of its lines in ascending order
+
+    double dpiX() const { return device->logicalDpiX(); }
+    double dpiY() const { return device->logicalDpiY(); }
+    double pageHeight() const { return device->height() / dpiY(); }
+    QFontMetricsF metrics() const { return QFontMetricsF(font, device.get()); }
+};
+
+Printer::Printer(QObject* parent) : QObject(parent), d(std::make_unique<State>()) {}
+
+Printer::~Printer() = default;
+
+void Printer::setScaleMode(int mode) {
+    if (mode == 5)
+        d->scaleMode = mode;
+}
+
+void Printer::setScaleLeft(double left) {
+    d->scaleLeft = left;
+}
+
+void Printer::setFontName(const QString& name) {
+    d->fontName = name;
+    d->font.setFamily(name);
+}
+
+void Printer::setFontSize(double points) {
+    if (points > 0)
+        d->font.setPointSizeF(points);
+}
+
+void Printer::setFontBold(bool bold) {
+    d->font.setBold(bold);
+}
+
+void Printer::setFontUnderline(bool underline) {
+    d->font.setUnderline(underline);
+}
+
+int Printer::scaleMode() const {
+    return d->scaleMode;
+}
+
+double Printer::scaleLeft() const {
+    return d->scaleLeft;
+}
+
+QString Printer::fontName() const {
+    return d->fontName;
+}
+
+double Printer::fontSize() const {
+    return d->font.pointSizeF();
+}
+
+bool Printer::fontBold() const {
+    return d->font.bold();
+}
+
+bool Printer::fontUnderline() const {
+    return d->font.underline();
+}
+
+QFont Printer::font() const {
+    return d->font;
+}
+
+void Printer::Print(const QList<Item>& items, bool endLine) {
+    if (!startOutput())
+        return;
+    const QFontMetricsF metrics = d->metrics();
+    const double height = lineHeight();
+    for (const Item& item : items) {
+        if (const auto* tab = std::get_if<Tab>(&item)) {
+            const double target = (std::max(tab->column, 1) - 1) * metrics.averageCharWidth() / d->dpiX();
+            if (d->x > target + Tolerance)
+                nextLine(height);
+            d->x = target;
+        } else if (const auto* number = std::get_if<double>(&item)) {
+            drawText(numberItem(*number));
+        } else {
+            drawText(std::get<QString>(item));
+        }
+        if (d->phase != State::Phase::Open)
+            return;
+    }
+    if (endLine)
+        nextLine(height);
+}
+
+double Printer::CurrentX() const {
+    return d->x;
+}
+
+double Printer::CurrentY() const {
+    return d->y;
+}
+
+void Printer::setCurrentX(double inches) {
+    if (d->phase != State::Phase::Failed)
+        d->x = inches;
+}
+
+void Printer::setCurrentY(double inches) {
+    if (d->phase != State::Phase::Failed)
+        d->y = inches;
+}
+
+void Printer::Line() {
+    if (!startOutput())
+        return;
+    const int line = markLine(0);
+    if (!reachPage())
+        return;
+    const double px = (d->x - d->scaleLeft) * d->dpiX();
+    const double py = d->y * d->dpiY();
+    d->painter.save();
+    d->painter.setPen(QPen(Qt::black, RuleWidth * d->dpiY()));
+    d->painter.drawLine(QPointF(px, py), QPointF(px + RuleLength * d->dpiX(), py));
+    d->painter.restore();
+    PrintRecord record = recordHere(line);
+    record.rule = true;
+    records_.append(record);
+    d->x += RuleLength;
+}
+
+int Printer::Page() const {
+    return d->page;
+}
+
+void Printer::NewPage() {
+    if (!startOutput())
+        return;
+    addPage();
+}
+
+void Printer::EndDoc() {
+    if (d->phase == State::Phase::Failed)
+        d->phase = State::Phase::Idle;
+    if (d->phase != State::Phase::Open)
+        return;
+    QString problem;
+    if (!d->painter.end())
+        problem = QStringLiteral("The printout could not be finished.");
+    const QString where = problem.isEmpty() ? finishDevice(problem) : QString();
+    d->device.reset();
+    d->file.reset();
+    d->phase = State::Phase::Idle;
+    d->page = 1;
+    d->x = 0;
+    d->y = 0;
+    if (!problem.isEmpty()) {
+        error_ = problem;
+        return;
+    }
+    emit documentFinished(where);
+}
+
+void Printer::setPdfPath(const QString& path) {
+    d->pdfPath = path;
+}
+
+QString Printer::pdfPath() const {
+    return d->pdfPath;
+}
+
+QString Printer::outputFile() const {
+    return d->outputFile;
+}
+
+int Printer::pageCount() const {
+    return int(d->lineTops.size());
+}
+
+QList<PrintRecord> Printer::lineRecords(int page, int line) const {
+    QList<PrintRecord> found;
+    for (const PrintRecord& record : records_)
+        if (record.page == page && record.line == line)
+            found.append(record);
+    std::stable_sort(found.begin(), found.end(),
+                     [](const PrintRecord& a, const PrintRecord& b) { return a.x < b.x - Tolerance; });
+    return found;
+}
+
+QStringList Printer::pageLines(int page) const {
+    QStringList lines;
+    if (page < 1 || page > pageCount())
+        return lines;
+    for (int line = 0; line < d->lineTops[page - 1].size(); ++line) {
+        QStringList items;
+        for (const PrintRecord& record : lineRecords(page, line))
+            items.append(record.rule ? QStringLiteral("----") : record.text);
+        lines.append(items.join(QLatin1Char(' ')));
+    }
+    return lines;
+}
+
+std::unique_ptr<QPagedPaintDevice> Printer::openDevice(QString& error) {
+    const QString path = d->pdfPath.isEmpty() ? newPdfPath(error) : d->pdfPath;
+    if (path.isEmpty())
+        return nullptr;
+    auto file = std::make_unique<QSaveFile>(path);
+    if (!file->open(QIODevice::WriteOnly)) {
+        error = QStringLiteral("The file %1 could not be written: %2.")
+                    .arg(QDir::toNativeSeparators(path), file->errorString());
+        return nullptr;
+    }
+    auto writer = std::make_unique<QPdfWriter>(file.get());
+    writer->setResolution(PdfResolution);
+    writer->setPageLayout(
+        QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    writer->setTitle(QStringLiteral("Quillory printout"));
+    writer->setCreator(QStringLiteral("Quillory"));
+    d->file = std::move(file);
+    d->outputFile = path;
+    return writer;
+}
+
+QString Printer::finishDevice(QString& error) {
+    if (!d->file)
+        return {};
+    if (!d->file->commit()) {
+        error = QStringLiteral("The file %1 could not be written: %2.")
+                    .arg(QDir::toNativeSeparators(d->outputFile), d->file->errorString());
+        return {};
+    }
+    return QDir::toNativeSeparators(d->outputFile);
+}
+
+// Opens a new printout when none is open; false when the printer has failed.
+bool Printer::startOutput() {
+    if (d->phase == State::Phase::Open)
+        return true;
+    if (d->phase == State::Phase::Failed)
+        return false;
+    records_.clear();
+    error_.clear();
+    d->lineTops = {{}};
+    d->page = 1;
+    d->devicePage = 1;
+    QString problem;
+    d->device = openDevice(problem);
+    if (!d->device) {
+        fail(problem.isEmpty() ? QStringLiteral("The printer could not be started.") : problem);
+        return false;
+    }
+    if (!d->painter.begin(d->device.get())) {
+        d->device.reset();
+        d->file.reset();
+        fail(QStringLiteral("The printer could not be started."));
+        return false;
+    }
+    d->phase = State::Phase::Open;
+    return true;
+}
+
+// Ends the printout as failed; the printer takes new output again once control is back in the event loop.
+void Printer::fail(const QString& message) {
+    error_ = message;
+    if (d->painter.isActive())
+        d->painter.end();
+    d->device.reset();
+    d->file.reset();
+    d->phase = State::Phase::Failed;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (d->phase == State::Phase::Failed)
+                d->phase = State::Phase::Idle;
+        },
+        Qt::QueuedConnection);
+}
+
+double Printer::lineHeight() const {
+    return d->metrics().height() / d->dpiY();
+}
+
+// Makes the current height a line of the page (going to a new page when a line of the given height does
+// not fit below it) and returns that line's index.
+int Printer::markLine(double height) {
+    if (d->y > Tolerance && d->y + height > d->pageHeight() + Tolerance) {
+        const double x = d->x;
+        addPage();
+        d->x = x;
+    }
+    QList<double>& tops = d->lineTops[d->page - 1];
+    const auto at = std::lower_bound(tops.begin(), tops.end(), d->y - Tolerance);
+    const int index = int(at - tops.begin());
+    if (at != tops.end() && *at <= d->y + Tolerance)
+        return index;
+    tops.insert(index, d->y);
+    for (PrintRecord& record : records_)
+        if (record.page == d->page && record.line >= index)
+            ++record.line;
+    return index;
+}
+
+// Brings the device to the page being built, putting out any pages in between.
+bool Printer::reachPage() {
+    while (d->devicePage < d->page) {
+        if (!d->device->newPage()) {
+            fail(QStringLiteral("The printer could not start a new page."));
+            return false;
+        }
+        ++d->devicePage;
+    }
+    return true;
+}
+
+void Printer::nextLine(double height) {
+    markLine(height);
+    d->y += height;
+    d->x = 0;
+}
+
+// Draws one text item at the print position and moves the position to its end.
+void Printer::drawText(const QString& text) {
+    if (text.isEmpty())
+        return;
+    const QFontMetricsF metrics = d->metrics();
+    const int line = markLine(metrics.height() / d->dpiY());
+    if (!reachPage())
+        return;
+    d->painter.setFont(d->font);
+    d->painter.setPen(Qt::black);
+    d->painter.drawText(QPointF((d->x - d->scaleLeft) * d->dpiX(), d->y * d->dpiY() + metrics.ascent()),
+                        text);
+    PrintRecord record = recordHere(line);
+    record.text = text;
+    record.bold = d->font.bold();
+    record.underline = d->font.underline();
+    records_.append(record);
+    d->x += metrics.horizontalAdvance(text) / d->dpiX();
+}
+
+// A record of what is drawn at the print position on the given line of the current page.
+PrintRecord Printer::recordHere(int line) const {
+    PrintRecord record;
+    record.page = d->page;
+    record.line = line;
+    record.x = d->x;
+    record.y = d->y;
+    return record;
+}
+
+// Starts the next page at its top; the device follows when something is drawn on it.
+void Printer::addPage() {
+    ++d->page;
+    d->lineTops.append(QList<double>());
+    d->x = 0;
+    d->y = 0;
+}

@@ -1,0 +1,64 @@
+#include "core/records/delimitedwriter.h"
+
+#include "core/records/charset.h"
+#include "core/records/numbertext.h"
+
+void DelimitedWriter::separate() {
+    if (recordStarted_)
+        bytes_.append(',');
+    recordStarted_ = true;
+}
+
+void DelimitedWriter::fail(const QString& message) {
+    if (error_.isEmpty())
+        error_ = message;
+}
+
+void DelimitedWriter::text(const QString& value) {
+    separate();
+    if (value.contains(u'"')) {
+        fail(QStringLiteral("Record %1 holds a double quote, which the file cannot store: \"%2\"")
+                 .arg(record_)
+                 .arg(value));
+        return;
+    }
+    const auto encoded = Charset::encode(value);
+    if (!encoded) {
+        fail(QStringLiteral("The character \"%1\" in \"%2\" cannot be stored in this file.")
+                 .arg(Charset::firstUnencodable(value))
+                 .arg(value));
+        return;
+    }
+    bytes_.append('"');
+    bytes_.append(*encoded);
+    bytes_.append('"');
+}
+
+void DelimitedWriter::number(double value) {
+    separate();
+    bytes_.append(NumberText(value).toLatin1());
+}
+
+void DelimitedWriter::empty() {
+    separate();
+}
+
+void DelimitedWriter::cell(const ValueCell& value) {
+    switch (value.kind()) {
+    case ValueCell::Kind::Number:
+        number(value.number());
+        break;
+    case ValueCell::Kind::Text:
+        text(value.text());
+        break;
+    case ValueCell::Kind::Empty:
+        empty();
+        break;
+    }
+}
+
+void DelimitedWriter::endRecord() {
+    bytes_.append("\r\n");
+    recordStarted_ = false;
+    ++record_;
+}

@@ -1,0 +1,108 @@
+#include "core/records/numbertext.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// Length of the number at the start of text (sign, digits, point, exponent), 0 when there is none.
+// Blanks must already be removed or trimmed by the caller.
+qsizetype numberPrefixLength(QStringView text) {
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    qsizetype digits = 0;
+    while (i < n && isDigit(text[i])) {
+        ++i;
+        ++digits;
+    }
+    if (i < n && text[i] == u'.') {
+        ++i;
+        while (i < n && isDigit(text[i])) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return 0;
+    qsizetype end = i;
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        qsizetype j = i + 1;
+        if (j < n && (text[j] == u'+' || text[j] == u'-'))
+            ++j;
+        qsizetype expDigits = 0;
+        while (j < n && isDigit(text[j])) {
+            ++j;
+            ++expDigits;
+        }
+        if (expDigits > 0)
+            end = j;
+    }
+    return end;
+}
+
+double toDouble(QStringView number) {
+    bool ok = false;
+    const double v = number.toString().toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+} // namespace
+
+QString NumberText(double value) {
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity");
+    if (value == 0.0)
+        return QStringLiteral("0");
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.15g", value);
+    QString text = QString::fromLatin1(buffer);
+    const qsizetype e = text.indexOf(u'e');
+    if (e < 0)
+        return text;
+    // Beyond plain notation: keep the exponent, written without its leading zeros ("1e-05" -> "1E-5").
+    QString mantissa = text.left(e);
+    QString exponent = text.mid(e + 1);
+    const QChar sign = exponent.at(0);
+    exponent = exponent.mid(1);
+    while (exponent.size() > 1 && exponent.startsWith(u'0'))
+        exponent.remove(0, 1);
+    return mantissa + u'E' + sign + exponent;
+}
+
+bool IsNumericText(QStringView text) {
+    return ParseNumericText(text).has_value();
+}
+
+std::optional<double> ParseNumericText(QStringView text) {
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && isBlank(text[start]))
+        ++start;
+    while (end > start && isBlank(text[end - 1]))
+        --end;
+    const QStringView body = text.mid(start, end - start);
+    if (body.isEmpty() || numberPrefixLength(body) != body.size())
+        return std::nullopt;
+    return toDouble(body);
+}
+
+double LeadingNumber(QStringView text) {
+    QString compact;
+    compact.reserve(text.size());
+    for (QChar c : text)
+        if (!isBlank(c))
+            compact.append(c);
+    const qsizetype length = numberPrefixLength(compact);
+    return length == 0 ? 0.0 : toDouble(QStringView(compact).left(length));
+}

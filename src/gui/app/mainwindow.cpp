@@ -1,0 +1,442 @@
+#include "gui/app/mainwindow.h"
+
+#include "gui/app/profiledialog.h"
+#include "gui/common/gradetabstrip.h"
+#include "gui/common/screenhost.h"
+#include "core/grades/averages.h"
+#include "gui/grades/gradefilecommands.h"
+#include "gui/lessons/lessoncommands.h"
+#include "gui/platform/filechooser.h"
+#include "gui/platform/messages.h"
+#include "core/session/profilestore.h"
+#include "gui/platform/systemprinter.h"
+#include "core/printing/twips.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+static void initResources() {
+    Q_INIT_RESOURCE(quillory);
+}
+
+namespace {
+
+struct ToolbarButton {
+    int position;
+    const char* icon;
+    const char* tooltip;
+};
+
+const ToolbarButton PushButtons[] = {
+    {2, "new", " New "},         {3, "open", " Open "},     {4, "save", " Save "},
+    {5, "saveas", " Save As "},  {6, "print", " Print "},   {7, "backup", " Backup "},
+    {8, "restore", " Restore "}, {9, "delete", " Delete "}, {10, "leave", " Leave "},
+};
+
+QString fileTitleOf(const QString& name) {
+    return QFileInfo(name).fileName();
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+    initResources();
+    setObjectName(QStringLiteral("MDI1"));
+    chooser_ = new FileChooser(this);
+    auto* printer = new SystemPrinter(this);
+    printer->setObjectName(QStringLiteral("Printer"));
+    printer_ = printer;
+    connect(printer, &Printer::documentFinished, this, [this](const QString& where) {
+        statusBar()->showMessage(QStringLiteral("Printout sent to %1").arg(where));
+    });
+    buildToolbar();
+    buildMenus();
+    buildCentralArea();
+    startUp();
+}
+
+MainWindow::~MainWindow() {
+    // Screens refer back to this window; take them down while it is still whole.
+    if (screens_)
+        screens_->CloseAll();
+    if (QGuiApplication::overrideCursor() && hourglass_)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void MainWindow::buildToolbar() {
+    auto* bar = new QToolBar(QStringLiteral("Toolbar"), this);
+    bar->setObjectName(QStringLiteral("Toolbar1"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setIconSize(QSize(22, 22));
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+
+    toolbar_[1] = bar->addSeparator();
+    for (const ToolbarButton& b : PushButtons) {
+        QAction* action =
+            bar->addAction(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(b.icon))), QString());
+        action->setToolTip(QString::fromLatin1(b.tooltip));
+        action->setText(QString::fromLatin1(b.tooltip).trimmed());
+        toolbar_[b.position] = action;
+    }
+    auto* placeholder = new QWidget(bar);
+    placeholder->setFixedWidth(Twips::toPixels(800));
+    toolbar_[11] = bar->addWidget(placeholder);
+
+    modeGroup_ = new QActionGroup(this);
+    modeGroup_->setExclusive(true);
+    toolbar_[12] = bar->addAction(QIcon(QStringLiteral(":/icons/lessons.svg")), QStringLiteral("Lessons"));
+    toolbar_[12]->setToolTip(QStringLiteral(" Lessons "));
+    toolbar_[13] = bar->addAction(QIcon(QStringLiteral(":/icons/grades.svg")), QStringLiteral("Grades"));
+    toolbar_[13]->setToolTip(QStringLiteral(" Grades"));
+    for (int i : {12, 13}) {
+        toolbar_[i]->setCheckable(true);
+        modeGroup_->addAction(toolbar_[i]);
+    }
+    for (int i = 1; i <= 13; ++i)
+        toolbar_[i]->setObjectName(QStringLiteral("Toolbar1_%1").arg(i));
+
+    connect(toolbar_[2], &QAction::triggered, this, &MainWindow::CommandNew);
+    connect(toolbar_[3], &QAction::triggered, this, &MainWindow::CommandOpen);
+    connect(toolbar_[4], &QAction::triggered, this, &MainWindow::CommandSave);
+    connect(toolbar_[5], &QAction::triggered, this, &MainWindow::CommandSaveAs);
+    connect(toolbar_[6], &QAction::triggered, this, &MainWindow::CommandPrint);
+    connect(toolbar_[7], &QAction::triggered, this, &MainWindow::CommandBackup);
+    connect(toolbar_[8], &QAction::triggered, this, &MainWindow::CommandRestore);
+    connect(toolbar_[9], &QAction::triggered, this, &MainWindow::CommandDelete);
+    connect(toolbar_[10], &QAction::triggered, this, &MainWindow::CommandExit);
+    connect(toolbar_[12], &QAction::triggered, this, &MainWindow::CommandLessonsMode);
+    connect(toolbar_[13], &QAction::triggered, this, &MainWindow::CommandGradesMode);
+
+    // The date panel: white on black at the right end of the top bar.
+    auto* stretch = new QWidget(bar);
+    stretch->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    bar->addWidget(stretch);
+    dateLabel_ = new QLabel(bar);
+    dateLabel_->setObjectName(QStringLiteral("lbldate"));
+    dateLabel_->setAlignment(Qt::AlignCenter);
+    dateLabel_->setStyleSheet(
+        QStringLiteral("QLabel { background: black; color: white; padding: 2px 8px; }"));
+    bar->addWidget(dateLabel_);
+
+    addToolBar(Qt::TopToolBarArea, bar);
+}
+
+void MainWindow::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnufile"));
+    const std::pair<int, const char*> fileItems[] = {{0, "&New"},     {1, "&Open"},   {2, "&Save"},
+                                                     {3, "Save &As"}, {4, nullptr},   {5, "&Print"},
+                                                     {6, nullptr},    {10, "&Close"}, {11, "E&xit"}};
+    for (const auto& [index, caption] : fileItems) {
+        QAction* item = caption ? file->addAction(QString::fromLatin1(caption)) : file->addSeparator();
+        item->setObjectName(QStringLiteral("mnufileitem_%1").arg(index));
+        item->setEnabled(index == 5 || index == 11 || !caption);
+        fileItems_[index] = item;
+    }
+    connect(fileItems_[0], &QAction::triggered, this, &MainWindow::CommandNew);
+    connect(fileItems_[1], &QAction::triggered, this, &MainWindow::CommandOpen);
+    connect(fileItems_[2], &QAction::triggered, this, &MainWindow::CommandSave);
+    connect(fileItems_[3], &QAction::triggered, this, &MainWindow::CommandSaveAs);
+    connect(fileItems_[5], &QAction::triggered, this, &MainWindow::CommandPrint);
+    connect(fileItems_[10], &QAction::triggered, this, &MainWindow::CommandClose);
+    connect(fileItems_[11], &QAction::triggered, this, &MainWindow::CommandExit);
+
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QStringLiteral("opt"));
+    auto addItem = [](QMenu* menu, const char* name, const char* caption, bool enabled) {
+        QAction* a = menu->addAction(QString::fromLatin1(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        a->setEnabled(enabled);
+        return a;
+    };
+    addStudent_ = addItem(options, "addstud", "&Add a Student", false);
+    backup_ = addItem(options, "obackup", "&Backup", false);
+    restore_ = addItem(options, "orestore", "&Restore", false);
+    delete_ = addItem(options, "odelete", "&Delete", false);
+    connect(addStudent_, &QAction::triggered, this, &MainWindow::CommandAddStudent);
+    connect(backup_, &QAction::triggered, this, &MainWindow::CommandBackup);
+    connect(restore_, &QAction::triggered, this, &MainWindow::CommandRestore);
+    connect(delete_, &QAction::triggered, this, &MainWindow::CommandDelete);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("help"));
+    addItem(help, "contents", "&Contents...", true);
+    addItem(help, "Search", "&Search for...", true);
+    QAction* startup = addItem(help, "startup", "S&tart-up Form", true);
+    addItem(help, "disclaimer", "&Disclaimer", true);
+    help->addSeparator()->setObjectName(QStringLiteral("b7"));
+    addItem(help, "about", "&About Quillory", true);
+    connect(startup, &QAction::triggered, this, &MainWindow::CommandStartupForm);
+}
+
+void MainWindow::buildCentralArea() {
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    tabStrip_ = new GradeTabStrip(central);
+    tabStrip_->hide();
+    tabStrip_->setEnabled(false);
+    layout->addWidget(tabStrip_);
+    screens_ = new ScreenHost(central);
+    layout->addWidget(screens_, 1);
+    setCentralWidget(central);
+
+    connect(tabStrip_, &GradeTabStrip::captionPressed, this,
+            [this](GradeTabStrip::Tab t) { onTabPressed(t); });
+    connect(tabStrip_, &GradeTabStrip::captionReleased, this,
+            [this](GradeTabStrip::Tab t) { onTabReleased(t); });
+    connect(tabStrip_, &GradeTabStrip::captionClicked, this,
+            [this](GradeTabStrip::Tab t) { onTabClicked(t); });
+}
+
+void MainWindow::startUp() {
+    move(-Twips::toPixels(30), -Twips::toPixels(50));
+    resize(Twips::toPixels(9670), Twips::toPixels(7300));
+    SetTitleCaption();
+    dateLabel_->setText(QLocale(QLocale::English, QLocale::UnitedStates)
+                            .toString(QDate::currentDate(), QStringLiteral("dddd,MM-dd-yyyy")));
+    show();
+
+    ProfileStore::Read(state_);
+    if (state_.School.isEmpty() || state_.Teacher.isEmpty() || state_.GradeLevel.isEmpty())
+        CommandStartupForm();
+
+    toolbar_[12]->setChecked(true);
+    state_.ActiveMode = AppState::Lessons;
+    EnterNoDocumentState();
+    state_.UnsavedChanges = 0;
+    if (state_.FailLimit.isEmpty() || (state_.FailLimit.isText() && state_.FailLimit.text().isEmpty()))
+        state_.FailLimit = ValueCell(0);
+}
+
+QAction* MainWindow::toolbarButton(int position) const {
+    return position >= 1 && position <= 13 ? toolbar_[position] : nullptr;
+}
+
+QAction* MainWindow::fileItem(int index) const {
+    return index >= 0 && index <= 11 ? fileItems_[index] : nullptr;
+}
+
+void MainWindow::EnterDocumentOpenState() {
+    for (int b : {2, 3, 8, 9, 12, 13})
+        toolbar_[b]->setEnabled(false);
+    for (int b : {4, 5, 6, 7})
+        toolbar_[b]->setEnabled(true);
+    for (int i : {0, 1})
+        fileItems_[i]->setEnabled(false);
+    for (int i : {2, 3, 5, 10})
+        fileItems_[i]->setEnabled(true);
+    addStudent_->setEnabled(false);
+    backup_->setEnabled(true);
+    restore_->setEnabled(false);
+    delete_->setEnabled(false);
+}
+
+void MainWindow::EnterNoDocumentState() {
+    book_.Empty();
+    plan_.Empty();
+    for (int b : {2, 3, 8, 9, 12, 13})
+        toolbar_[b]->setEnabled(true);
+    for (int b : {4, 5, 6, 7})
+        toolbar_[b]->setEnabled(false);
+    for (int i : {0, 1})
+        fileItems_[i]->setEnabled(true);
+    for (int i : {2, 3, 5, 10})
+        fileItems_[i]->setEnabled(false);
+    if (state_.ActiveMode == AppState::Grades)
+        addStudent_->setEnabled(true);
+    backup_->setEnabled(false);
+    restore_->setEnabled(true);
+    delete_->setEnabled(true);
+}
+
+void MainWindow::SetDocumentCaption() {
+    setWindowTitle(AppTitle + QStringLiteral(" for ") + state_.CurrentFilePath);
+}
+
+void MainWindow::SetTitleCaption() {
+    setWindowTitle(AppTitle);
+}
+
+void MainWindow::SetHourglass(bool on) {
+    if (on == hourglass_)
+        return;
+    hourglass_ = on;
+    if (on)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
+QString MainWindow::DocumentSavePath() {
+    if (state_.DocumentFolder.isEmpty())
+        state_.DocumentFolder = QDir::currentPath();
+    return QDir(state_.DocumentFolder).filePath(state_.CurrentFilePath);
+}
+
+void MainWindow::SetDocumentFromChosenFile(const QString& fullPath, const QString& fileTitle) {
+    state_.CurrentFilePath = fileTitle.isEmpty() ? fileTitleOf(fullPath) : fileTitle;
+    state_.DocumentFolder = QFileInfo(fullPath).absolutePath();
+}
+
+void MainWindow::CommandNew() {
+    if (state_.ActiveMode == AppState::Lessons)
+        NewLessonPlan(*this);
+    // A new class file is created by a dialog that is not part of this version yet.
+}
+
+void MainWindow::CommandOpen() {
+    if (state_.ActiveMode == AppState::Lessons)
+        OpenLessonFile(*this);
+    else
+        OpenGradeFile(*this);
+}
+
+void MainWindow::CommandSave() {
+    if (state_.ActiveMode == AppState::Lessons)
+        SaveLessonFile(*this);
+    else
+        SaveGradeFile(*this);
+}
+
+void MainWindow::CommandSaveAs() {
+    if (state_.ActiveMode == AppState::Lessons)
+        SaveLessonFileAs(*this);
+    else
+        SaveGradeFileAs(*this);
+}
+
+void MainWindow::CommandPrint() {
+    if (state_.ActiveMode == AppState::Lessons) {
+        ShowLessonPrintDialog(*this);
+        return;
+    }
+    // The class reports read the stored averages, so they are brought up to date first. The class report
+    // dialog and the Grade Report printout are not part of this version yet.
+    if (state_.ActiveMode == AppState::Grades)
+        ComputeAverages(book_, state_.AverageStyle);
+}
+
+// Backup, Restore, Delete and Add a Student belong to screens that are not part of this version yet.
+void MainWindow::CommandBackup() {}
+void MainWindow::CommandRestore() {}
+void MainWindow::CommandDelete() {}
+void MainWindow::CommandAddStudent() {}
+
+void MainWindow::CommandLessonsMode() {
+    toolbar_[12]->setChecked(true);
+    addStudent_->setEnabled(false);
+    state_.ActiveMode = AppState::Lessons;
+}
+
+void MainWindow::CommandGradesMode() {
+    toolbar_[13]->setChecked(true);
+    addStudent_->setEnabled(true);
+    state_.ActiveMode = AppState::Grades;
+}
+
+void MainWindow::CommandStartupForm() {
+    auto* dialog = new ProfileDialog(*this);
+    profileDialog_ = dialog;
+    dialog->show();
+}
+
+bool MainWindow::confirmExit() {
+    if (state_.UnsavedChanges <= 0)
+        return true;
+    Messages::Beep();
+    return Messages::Ask(this,
+                         QStringLiteral("WARNING: Exiting at this time \nwill cause all changes to be lost!"),
+                         QStringLiteral("Exit?"), QMessageBox::Ok | QMessageBox::Cancel,
+                         QMessageBox::Critical, QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+void MainWindow::CommandExit() {
+    if (!confirmExit())
+        return;
+    exitConfirmed_ = true;
+    close();
+}
+
+void MainWindow::CommandClose() {
+    const QString title =
+        state_.ActiveMode == AppState::Grades ? QStringLiteral("Edit Grid") : QStringLiteral("Plans");
+    if (state_.UnsavedChanges == 1) {
+        const auto answer = Messages::Ask(
+            this, state_.CurrentFilePath + QStringLiteral(" has changed.\n\nSave current changes?"), title,
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question,
+            QMessageBox::Yes);
+        if (answer == QMessageBox::Cancel)
+            return;
+        if (answer == QMessageBox::Yes) {
+            // Close goes on whatever the save's outcome; a failed save has reported itself.
+            if (state_.ActiveMode == AppState::Lessons)
+                SaveLessonFile(*this);
+            else
+                SaveGradeFile(*this);
+        }
+    }
+    tabStrip_->SetPictureRaised(GradeTabStrip::NameEntry, false);
+    // Every working screen shows the document being closed, so none may stay behind.
+    screens_->CloseAll();
+    tabStrip_->hide();
+    SetTitleCaption();
+    EnterNoDocumentState();
+    book_.StudentCount = 0;
+    state_.UnsavedChanges = 0;
+}
+
+void MainWindow::onTabPressed(int tab) {
+    if (tab == GradeTabStrip::GradeEntry || tab == GradeTabStrip::GradeReport) {
+        tabStrip_->SetSelected(GradeTabStrip::EditGrid, false);
+        tabStrip_->SetCaptionBold(static_cast<GradeTabStrip::Tab>(tab), true);
+    }
+}
+
+void MainWindow::onTabReleased(int tab) {
+    if (tab == GradeTabStrip::GradeEntry || tab == GradeTabStrip::GradeReport)
+        tabStrip_->SetPictureRaised(static_cast<GradeTabStrip::Tab>(tab), true);
+}
+
+void MainWindow::onTabClicked(int) {
+    // The Grade Entry and Grade Report screens are not part of this version yet; the Edit Grid and
+    // Name Entry tabs never change the working screen.
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (shutDown_) {
+        event->accept();
+        return;
+    }
+    // Closing by the window's own control asks as Exit does, rather than dropping unsaved edits.
+    if (!exitConfirmed_ && !confirmExit()) {
+        event->ignore();
+        return;
+    }
+    exitConfirmed_ = false;
+    shutdown();
+    event->accept();
+}
+
+void MainWindow::shutdown() {
+    shutDown_ = true;
+    screens_->CloseAll();
+    // Dialogs still open close without further handling.
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isWindow() && w->isVisible())
+            w->close();
+    ProfileStore::Write(state_);
+}

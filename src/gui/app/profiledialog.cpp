@@ -1,0 +1,152 @@
+#include "gui/app/profiledialog.h"
+
+#include "gui/app/mainwindow.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRandomGenerator>
+
+namespace {
+
+constexpr int BoardWidth = 460;
+constexpr int BoardHeight = 270;
+constexpr int Frame = 14;
+
+const QColor Chalk(245, 245, 238);
+
+struct Place {
+    const char* label;
+    int labelX, y, boxX, boxWidth;
+};
+
+// Where each label is written and its box lies: School, Teacher, Grade (right of the teacher), Subject.
+const Place Places[4] = {{"School", 40, 92, 120, 300},
+                         {"Teacher", 40, 132, 120, 170},
+                         {"Grade", 300, 132, 360, 60},
+                         {"Subject", 40, 172, 120, 300}};
+
+} // namespace
+
+ProfileDialog::ProfileDialog(MainWindow& main) : QWidget(&main, Qt::Dialog | Qt::FramelessWindowHint), main_(main) {
+    setObjectName(QStringLiteral("form7"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(MainWindow::AppTitle);
+    setFixedSize(BoardWidth, BoardHeight);
+
+    AppState& s = main_.state();
+    QString* fields[4] = {&s.School, &s.Teacher, &s.GradeLevel, &s.Subject};
+    for (int i = 0; i < 4; ++i) {
+        boxes_[i] = makeBox(QStringLiteral("Text%1").arg(i + 1), fields[i]);
+        boxes_[i]->setGeometry(Places[i].boxX, Places[i].y - 2, Places[i].boxWidth, 24);
+    }
+
+    ok_ = new QPushButton(QStringLiteral("&Ok"), this);
+    ok_->setObjectName(QStringLiteral("Command1"));
+    ok_->setGeometry(BoardWidth - Frame - 100, BoardHeight - Frame - 42, 80, 28);
+    ok_->setStyleSheet(
+        QStringLiteral("QPushButton { background: #3b2a1a; color: #f5f5ee; border: 1px solid #f5f5ee;"
+                       " border-radius: 3px; font-weight: bold; }"
+                       "QPushButton:focus { border: 2px solid #ffffff; }"));
+    connect(ok_, &QPushButton::clicked, this, &ProfileDialog::accept);
+
+    // Centre the board over the main window.
+    const QRect host = main.frameGeometry();
+    move(host.center() - QPoint(BoardWidth / 2, BoardHeight / 2));
+}
+
+QLineEdit* ProfileDialog::makeBox(const QString& name, QString* field) {
+    auto* box = new QLineEdit(this);
+    box->setObjectName(name);
+    box->setFrame(false);
+    box->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; padding-left: 3px; }"));
+    // Every keystroke becomes the profile at once: there is no Cancel.
+    connect(box, &QLineEdit::textChanged, this, [field](const QString& text) { *field = text; });
+    connect(box, &QLineEdit::returnPressed, this, [this] { ok_->click(); });
+    return box;
+}
+
+QLineEdit* ProfileDialog::box(int n) const {
+    return n >= 1 && n <= 4 ? boxes_[n - 1] : nullptr;
+}
+
+void ProfileDialog::activate() {
+    const AppState& s = main_.state();
+    const QString values[4] = {s.School, s.Teacher, s.GradeLevel, s.Subject};
+    for (int i = 0; i < 4; ++i)
+        if (boxes_[i]->text() != values[i])
+            boxes_[i]->setText(values[i]);
+    QLineEdit* target = boxes_[0];
+    for (QLineEdit* b : boxes_)
+        if (b->text().isEmpty()) {
+            target = b;
+            break;
+        }
+    target->setFocus(Qt::OtherFocusReason);
+}
+
+void ProfileDialog::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    activate();
+}
+
+bool ProfileDialog::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        activate();
+    return QWidget::event(event);
+}
+
+void ProfileDialog::keyPressEvent(QKeyEvent* event) {
+    // Without a title bar the board is closed from the keyboard with Esc as with Ok.
+    if (event->key() == Qt::Key_Escape) {
+        accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ProfileDialog::accept() {
+    hide();
+    // The Grade Report screen, when active, shows the profile too; it is not part of this version yet.
+    close();
+}
+
+void ProfileDialog::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The wooden frame and the dark slate of the board.
+    p.fillRect(rect(), QColor(120, 78, 40));
+    p.setPen(QColor(70, 44, 20));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QRect slate = rect().adjusted(Frame, Frame, -Frame, -Frame);
+    p.fillRect(slate, QColor(38, 52, 44));
+
+    // A few faint smudges of old chalk, the same on every showing.
+    QRandomGenerator smudges(7);
+    for (int i = 0; i < 40; ++i) {
+        p.setPen(QColor(255, 255, 255, 10 + smudges.bounded(14)));
+        const int x = slate.left() + smudges.bounded(slate.width() - 40);
+        const int y = slate.top() + smudges.bounded(slate.height() - 8);
+        p.drawLine(x, y, x + 10 + smudges.bounded(30), y + smudges.bounded(5) - 2);
+    }
+
+    QFont title(QStringLiteral("Liberation Serif"));
+    title.setPointSize(24);
+    title.setItalic(true);
+    p.setFont(title);
+    p.setPen(Chalk);
+    p.drawText(QRect(slate.left(), slate.top() + 8, slate.width(), 48), Qt::AlignCenter, MainWindow::AppTitle);
+
+    QFont labels(QStringLiteral("Liberation Sans"));
+    labels.setPointSize(11);
+    labels.setBold(true);
+    p.setFont(labels);
+    for (const Place& place : Places)
+        p.drawText(QRect(place.labelX, place.y - 2, 80, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromLatin1(place.label));
+
+    // The chalk tray along the bottom.
+    p.fillRect(QRect(slate.left(), slate.bottom() - 6, slate.width(), 6), QColor(90, 60, 30));
+    p.fillRect(QRect(slate.left() + 30, slate.bottom() - 10, 26, 5), Chalk);
+}

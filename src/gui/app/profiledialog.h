@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+class MainWindow;
+class QLineEdit;
+class QPushButton;
+
+// The profile dialog: a chalkboard without title bar on which the teacher writes the school, the
+// teacher's name, the grade level and the subject. Every keystroke goes straight into the profile; Ok
+// closes the board.
+class ProfileDialog : public QWidget {
+    Q_OBJECT
+public:
+    explicit ProfileDialog(MainWindow& main);
+
+    QLineEdit* box(int n) const; // Text1 to Text4
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void activate();
+    void accept();
+    QLineEdit* makeBox(const QString& name, QString* field);
+
+    MainWindow& main_;
+    QLineEdit* boxes_[4] = {};
+    QPushButton* ok_ = nullptr;
+};

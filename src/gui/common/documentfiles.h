@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+class MainWindow;
+
+// Opening, Save and Save As of documents, for classes and lesson plans alike. A reader takes a file's
+// bytes into the document; a writer turns the document into the bytes of its file; either fails with a
+// description.
+using DocumentReader = std::function<bool(const QByteArray& bytes, QString& error)>;
+using DocumentWriter = std::function<bool(QByteArray& bytes, QString& error)>;
+
+enum class OpenOutcome { Read, Cancelled, Failed };
+
+// Lets the user choose a file with the open chooser (title, filter "description|pattern", the pattern as
+// the initial name) and reads it. With nameDocument the chosen file becomes the document's name and
+// folder. After a read the hourglass is on, for the caller to put off once its screen shows; a failure
+// other than a cancel is reported as "Unable to OPEN this file. " with its description.
+OpenOutcome OpenDocumentFile(MainWindow& main, const QString& title, const QString& filter, bool nameDocument,
+                             const DocumentReader& read);
+
+// Writes the document to its own name in its own folder; clears UnsavedChanges on success, reports
+// "Unable to SAVE this file. " on failure.
+void SaveDocument(MainWindow& main, const DocumentWriter& write);
+
+// Writes a copy to a file chosen with the "Save As" chooser (filter "description|pattern"); a name whose
+// fourth character from the end is not "." gets extension. The document keeps its name, folder, caption
+// and UnsavedChanges.
+void SaveDocumentAs(MainWindow& main, const QString& filter, const QString& extension, const DocumentWriter& write);

@@ -1,0 +1,6 @@
+#pragma once
+
+class MainWindow;
+
+// Shows the Edit Grid for the class in the gradebook, on its first student.
+void ShowEditGrid(MainWindow& main);

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "gui/common/childscreen.h"
+#include "gui/grades/editgridlayout.h"
+
+#include <QString>
+#include <array>
+
+class GradeGrid;
+class QComboBox;
+
+// The Edit Grid: the working screen of an open class. It shows one student at a time (grades by category
+// and grade number, the category weights and averages, the grand average coloured against the failing
+// limit) and lets the teacher change a weight or a grade, drop a grade for the whole class, step the
+// failing limit and choose the average style.
+class EditGridScreen : public ChildScreen {
+    Q_OBJECT
+public:
+    explicit EditGridScreen(MainWindow& main);
+
+    // Sets the gradebook's category names 1 to 11 to the fixed names.
+    void setgradetypes();
+    // Recomputes and shows the student at CurrentStudent.
+    void RefreshStudent();
+    // Fills the weights grid, the category label styles, the weight total and the grade-number headings.
+    void PrepareGrids();
+
+    // The student list: position i is student i. Selecting a position shows that student.
+    QComboBox* Combo1() const { return ui_.Combo1; }
+    // Replaces the list by the class's student names (signals held back while filling).
+    void FillStudentList();
+    // Selects position in the list and shows that student, also when it was selected already.
+    void SelectStudent(int position);
+
+    // Screen state.
+    int CurrentStudent = 0;
+    int EditTarget = 0; // 1 a weight, 2 a grade is being edited
+    int EditRow = 0;    // the category
+    int EditColumn = 0; // grade number - 1
+    std::array<double, 12> CategoryAverages{};
+    QString SavedWeightText;
+    QString SavedGradeText;
+
+protected:
+    void Load() override;
+    void Activate() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OptionClicked(int style);
+    void Combo1_Click();
+    void cmdnextstudent_Click();
+    void spnfail_Step(double delta);
+    void grdweight_MouseDown();
+    void grdweight_Click();
+    void grdscores_MouseDown();
+    void grdscores_Click();
+    void txtweight_Change(const QString& text);
+    void cmdweight_Click();
+    void enterGrade();
+    void enterWeight();
+    void cmddrop_Click();
+
+    void startEdit(const QString& cellText);
+    void resetEdit(GradeGrid* grid);
+    void finishEdit();
+    void styleCategoryLabel(int category);
+    static int selectedSingleRow(GradeGrid* grid, bool singleColumn);
+
+    EditGridLayout ui_;
+};

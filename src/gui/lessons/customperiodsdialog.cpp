@@ -1,0 +1,98 @@
+#include "gui/lessons/customperiodsdialog.h"
+
+#include "gui/app/mainwindow.h"
+#include "gui/lessons/newplandialog.h"
+#include "gui/lessons/lessoncommands.h"
+#include "core/lessons/periodnamevalidator.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+CustomPeriodsDialog::CustomPeriodsDialog(MainWindow& main, QWidget* newDialog) : QDialog(&main), main_(main), newDialog_(newDialog) {
+    setObjectName(QStringLiteral("form12"));
+    setWindowTitle(QStringLiteral("Custom"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    label2_ = new QLabel(QStringLiteral("Period:"), this);
+    label2_->setObjectName(QStringLiteral("Label2"));
+    label2_->setAlignment(Qt::AlignCenter);
+    label2_->setGeometry(16, 12, 160, 20);
+
+    text1_ = new QLineEdit(this);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setMaxLength(10);
+    text1_->setAlignment(Qt::AlignCenter);
+    text1_->setValidator(new PeriodNameValidator(text1_));
+    text1_->setGeometry(16, 36, 160, 24);
+
+    auto* hint = new QLabel(QStringLiteral("(10) characters only"), this);
+    hint->setObjectName(QStringLiteral("Label1"));
+    hint->setAlignment(Qt::AlignCenter);
+    hint->setGeometry(16, 64, 160, 18);
+
+    ok_ = new QPushButton(QStringLiteral("&Ok"), this);
+    ok_->setObjectName(QStringLiteral("Command1"));
+    ok_->setGeometry(192, 12, 84, 28);
+    ok_->setDefault(true);
+    cancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancel_->setObjectName(QStringLiteral("Command2"));
+    cancel_->setGeometry(192, 48, 84, 28);
+    connect(ok_, &QPushButton::clicked, this, &CustomPeriodsDialog::ok);
+    connect(cancel_, &QPushButton::clicked, this, &CustomPeriodsDialog::reject);
+
+    setFixedSize(292, 96);
+}
+
+// Each showing starts again at period 1.
+void CustomPeriodsDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    x = 0;
+    label2_->setText(QStringLiteral("Period ") + QString::number(1));
+    text1_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool CustomPeriodsDialog::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        text1_->setFocus(Qt::ActiveWindowFocusReason);
+    return handled;
+}
+
+void CustomPeriodsDialog::ok() {
+    main_.state().DialogOutcome.clear();
+    if (text1_->text().isEmpty())
+        text1_->setText(LessonPlan::DefaultPeriodName(x));
+    LessonPlan& plan = main_.plan();
+    if (!plan.IsBlankShape())
+        plan.MakeBlank();
+    plan.PeriodNames[x] = text1_->text();
+    ++x;
+    if (x < LessonPlan::PeriodCount) {
+        label2_->setText(QStringLiteral("Period ") + QString::number(x + 1));
+        text1_->clear();
+        text1_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    hide();
+    if (LessonDocumentMayStart(main_))
+        FinishNewLessonPlan(main_);
+    if (auto* newDialog = qobject_cast<NewPlanDialog*>(newDialog_.data()))
+        newDialog->Unload();
+    unload();
+}
+
+void CustomPeriodsDialog::reject() {
+    hide();
+    if (auto* newDialog = qobject_cast<NewPlanDialog*>(newDialog_.data()))
+        newDialog->ShowAgain();
+    if (LessonDocumentMayStart(main_))
+        main_.plan().Empty();
+    unload();
+}
+
+void CustomPeriodsDialog::unload() {
+    hide();
+    deleteLater();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <cstdint>
+
+class MainWindow;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The Custom period dialog: the seven period names of a new plan, typed one after the other (at most 10
+// characters, no double quote). An empty entry takes the period's default name. Cancel returns to the New
+// dialog and discards the names typed so far.
+class CustomPeriodsDialog : public QDialog {
+    Q_OBJECT
+public:
+    CustomPeriodsDialog(MainWindow& main, QWidget* newDialog);
+
+    // The number of period names taken so far, 0 to 7.
+    std::int16_t x = 0;
+
+    QLabel* periodLabel() const { return label2_; }
+    QLineEdit* nameBox() const { return text1_; }
+    QPushButton* okButton() const { return ok_; }
+    QPushButton* cancelButton() const { return cancel_; }
+
+public slots:
+    void reject() override; // "&Cancel", Esc and the close box
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void ok();
+    void unload();
+
+    MainWindow& main_;
+    QPointer<QWidget> newDialog_; // NewPlanDialog, hidden while this dialog is up
+    QLabel* label2_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+};

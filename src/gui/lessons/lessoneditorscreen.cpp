@@ -1,0 +1,347 @@
+#include "gui/lessons/lessoneditorscreen.h"
+
+#include "gui/app/mainwindow.h"
+#include "gui/common/screenhost.h"
+#include "gui/lessons/lessoncommands.h"
+#include "gui/lessons/plantextbox.h"
+#include "gui/lessons/printlessonplan.h"
+#include "gui/platform/messages.h"
+#include "core/printing/twips.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+// Sizes in twips.
+constexpr int Margin = 120;
+constexpr int ButtonWidth = 1215;
+constexpr int ButtonHeight = 510;
+constexpr int RowSpacing = 720;
+constexpr int BoxWidth = 7335;
+constexpr int BoxHeight = 510;
+constexpr int ExpandedHeight = 720;
+constexpr int PageWidth = Margin + BoxWidth + Margin;
+constexpr int PageHeight = Margin + 6 * RowSpacing + ExpandedHeight + Margin;
+
+const char* const DayCaptions[5] = {"&Monday", "&Tuesday", "&Wednesday", "T&hursday", "&Friday"};
+
+int px(int twips) {
+    return Twips::toPixels(twips);
+}
+
+// The box face. Its width and this face decide where the lines wrap, and the printout follows those
+// lines, so the face is a fixed one that every machine here has: 11 pixels is 8.25 points at 96 dpi.
+QFont boxFont() {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    font.setBold(true);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+} // namespace
+
+LessonEditorScreen::LessonEditorScreen(MainWindow& main) : ChildScreen(main) {
+    setObjectName(QStringLiteral("form2"));
+
+    clear_ = new QPushButton(QStringLiteral("&Clear"), this);
+    clear_->setObjectName(QStringLiteral("Command2"));
+    clear_->setGeometry(px(Margin), px(Margin), px(ButtonWidth), px(435));
+    connect(clear_, &QPushButton::clicked, this, &LessonEditorScreen::clearWeek);
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("SSTab1"));
+    for (int day = 0; day < 5; ++day)
+        buildDayPage(day);
+    // The strip is as large as a day page, its tabs and the frame around the page.
+    const int frame = tabs_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs_);
+    tabs_->setGeometry(px(Margin + ButtonWidth + Margin), px(Margin), px(PageWidth) + 2 * frame,
+                       tabs_->tabBar()->sizeHint().height() + px(PageHeight) + 2 * frame);
+
+    // The print trigger lies hidden behind the first period button.
+    print_ = new QPushButton(QStringLiteral("Print"), this);
+    print_->setObjectName(QStringLiteral("Command1"));
+    print_->resize(px(375), px(255));
+    print_->setFocusPolicy(Qt::NoFocus); // pressed by the Print dialog, never reached by Tab
+    connect(print_, &QPushButton::clicked, this, &LessonEditorScreen::printPlan);
+
+    for (int p = 0; p < 7; ++p) {
+        auto* button = new QPushButton(this);
+        button->setObjectName(QStringLiteral("command_%1").arg(p));
+        button->resize(px(ButtonWidth), px(ButtonHeight));
+        button->installEventFilter(this);
+        // The button reports its release before its click, once it is no longer down, so moving the
+        // focus then does not cancel the click.
+        connect(button, &QPushButton::released, this, [this, p] {
+            if (mousePressedPeriod_ == p)
+                periodReleased();
+        });
+        connect(button, &QPushButton::clicked, this, &LessonEditorScreen::toggleExpanded);
+        command_[p] = button;
+    }
+    print_->lower();
+    placePeriodButtons();
+
+    resize(tabs_->geometry().right() + 1 + px(Margin), tabs_->geometry().bottom() + 1 + px(Margin));
+    connect(tabs_, &QTabWidget::currentChanged, this, &LessonEditorScreen::dayShown);
+    // A click on the day already shown still takes the user to its first period.
+    connect(tabs_->tabBar(), &QTabBar::tabBarClicked, this, [this](int day) {
+        if (day == tabs_->currentIndex())
+            dayShown(day);
+    });
+}
+
+void LessonEditorScreen::buildDayPage(int day) {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("SSTab1_page_%1").arg(day));
+    page->setFixedSize(px(PageWidth), px(PageHeight));
+    for (int p = 0; p < 7; ++p) {
+        const int i = 7 * day + p;
+        auto* box = new PlanTextBox(i, page);
+        box->setFont(boxFont());
+        box->setGeometry(px(Margin), px(Margin + p * RowSpacing), px(BoxWidth), px(BoxHeight));
+        connect(box, &PlanTextBox::textChanged, this, [this, i] { boxChanged(i); });
+        connect(box, &PlanTextBox::focusEntered, this, &LessonEditorScreen::boxFocused);
+        connect(box, &PlanTextBox::pageKeyReleased, this, &LessonEditorScreen::pageKey);
+        connect(box, &PlanTextBox::characterTyped, this, [this] { this->main().state().UnsavedChanges = 1; });
+        text_[i] = box;
+    }
+    tabs_->addTab(page, QString::fromLatin1(DayCaptions[day]));
+}
+
+// Each period button lies level with the box of its period on the shown page.
+void LessonEditorScreen::placePeriodButtons() {
+    const QPoint pageOrigin = tabs_->currentWidget()->mapTo(this, QPoint(0, 0));
+    for (int p = 0; p < 7; ++p)
+        command_[p]->move(px(Margin), pageOrigin.y() + px(Margin + p * RowSpacing));
+    print_->move(command_[0]->pos() + QPoint(px(60), px(120)));
+}
+
+PlanTextBox* LessonEditorScreen::textBox(int index) const {
+    return index >= 0 && index < 35 ? text_[index] : nullptr;
+}
+
+QPushButton* LessonEditorScreen::periodButton(int p) const {
+    return p >= 0 && p < 7 ? command_[p] : nullptr;
+}
+
+QString LessonEditorScreen::PeriodCaption(int p) const {
+    QPushButton* button = periodButton(p);
+    return button ? button->text().replace(QStringLiteral("&&"), QStringLiteral("&")) : QString();
+}
+
+int LessonEditorScreen::shownDay() const {
+    return tabs_->currentIndex();
+}
+
+bool LessonEditorScreen::isExpanded(int index) const {
+    return textBox(index) && text_[index]->height() == px(ExpandedHeight);
+}
+
+void LessonEditorScreen::Load() {
+    const LessonPlan& plan = main().plan();
+    for (int p = 0; p < 7; ++p)
+        command_[p]->setText(QString(plan.PeriodNames.value(p)).replace(u'&', QStringLiteral("&&")));
+    expandedTextIndex_ = -1;
+    boldPeriodIndex_ = 0;
+    {
+        const QSignalBlocker block(tabs_);
+        tabs_->setCurrentIndex(0);
+    }
+    main().state().CurrentDayName = tabs_->tabText(0);
+    for (int p = 0; p < 7; ++p)
+        setPeriodBold(p, p == 0);
+}
+
+void LessonEditorScreen::Activate() {
+    if (!focusedOnce_) {
+        focusedOnce_ = true;
+        text_[0]->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void LessonEditorScreen::showEvent(QShowEvent* event) {
+    ChildScreen::showEvent(event);
+    placePeriodButtons();
+}
+
+void LessonEditorScreen::FillFromPlan() {
+    const LessonPlan& plan = main().plan();
+    for (int i = 0; i < 35; ++i)
+        text_[i]->setPlanText(plan.PlanTexts.value(i));
+}
+
+void LessonEditorScreen::setPeriodBold(int p, bool bold) {
+    QFont font = command_[p]->font();
+    font.setBold(bold);
+    command_[p]->setFont(font);
+}
+
+void LessonEditorScreen::SelectFirstPeriod() {
+    for (int p = 1; p < 7; ++p)
+        setPeriodBold(p, false);
+    setPeriodBold(0, true);
+    boldPeriodIndex_ = 0;
+    text_[7 * shownDay()]->setFocus(Qt::OtherFocusReason);
+}
+
+// A day picked with the mouse, its access key or Page Up / Page Down.
+void LessonEditorScreen::dayShown(int day) {
+    if (day < 0)
+        return;
+    expandedTextIndex_ = -1; // the expanded box of the day left keeps its height
+    main().state().CurrentDayName = tabs_->tabText(day);
+    SelectFirstPeriod();
+}
+
+void LessonEditorScreen::boxFocused(int index) {
+    focusTextIndex_ = static_cast<std::int16_t>(index);
+    const int period = index % 7;
+    setPeriodBold(boldPeriodIndex_, false);
+    setPeriodBold(period, true);
+    boldPeriodIndex_ = static_cast<std::int16_t>(period);
+}
+
+void LessonEditorScreen::boxChanged(int index) {
+    LessonPlan& plan = main().plan();
+    if (index < plan.PlanTexts.size())
+        plan.PlanTexts[index] = text_[index]->planText();
+}
+
+// The day whose tab has key as its access key (Alt and the underlined letter), or -1.
+int LessonEditorScreen::dayOfAccessKey(const QKeyEvent* key) const {
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier)
+        return -1;
+    const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(key->key())));
+    for (int day = 0; day < tabs_->count(); ++day)
+        if (QKeySequence::mnemonic(tabs_->tabText(day)) == pressed)
+            return day;
+    return -1;
+}
+
+// The day tabs' access keys share letters with the main window's menus ("&File", "&Help"); while the
+// editor has the focus they pick the day.
+bool LessonEditorScreen::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && dayOfAccessKey(static_cast<QKeyEvent*>(event)) >= 0) {
+        event->accept();
+        return true;
+    }
+    return ChildScreen::event(event);
+}
+
+void LessonEditorScreen::keyPressEvent(QKeyEvent* event) {
+    const int day = dayOfAccessKey(event);
+    if (day < 0) {
+        ChildScreen::keyPressEvent(event);
+        return;
+    }
+    if (day == tabs_->currentIndex())
+        dayShown(day);
+    else
+        tabs_->setCurrentIndex(day);
+    event->accept();
+}
+
+void LessonEditorScreen::pageKey(int key) {
+    const int day = shownDay();
+    if (key == Qt::Key_PageUp && day < 4)
+        tabs_->setCurrentIndex(day + 1);
+    else if (key == Qt::Key_PageDown && day > 0)
+        tabs_->setCurrentIndex(day - 1);
+}
+
+bool LessonEditorScreen::eventFilter(QObject* watched, QEvent* event) {
+    for (int k = 0; k < 7; ++k) {
+        if (watched != command_[k])
+            continue;
+        const bool press = event->type() == QEvent::MouseButtonPress;
+        const bool release = event->type() == QEvent::MouseButtonRelease;
+        if ((press || release) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            if (press) {
+                periodPressed(k);
+            } else if (mousePressedPeriod_ == k &&
+                       !command_[k]->rect().contains(
+                           static_cast<QMouseEvent*>(event)->position().toPoint())) {
+                // Released off the button: no click follows, but the focus still goes to the box.
+                periodReleased();
+            }
+        }
+        break;
+    }
+    return ChildScreen::eventFilter(watched, event);
+}
+
+void LessonEditorScreen::periodPressed(int k) {
+    mousePressedPeriod_ = k;
+    setPeriodBold(boldPeriodIndex_, false);
+    setPeriodBold(k, true);
+    boldPeriodIndex_ = static_cast<std::int16_t>(k);
+    focusTextIndex_ = static_cast<std::int16_t>(7 * shownDay() + k);
+}
+
+void LessonEditorScreen::periodReleased() {
+    mousePressedPeriod_ = -1;
+    text_[focusTextIndex_]->setFocus(Qt::MouseFocusReason);
+}
+
+void LessonEditorScreen::setExpanded(int index, bool expanded) {
+    PlanTextBox* box = text_[index];
+    box->resize(box->width(), px(expanded ? ExpandedHeight : BoxHeight));
+    if (expanded)
+        box->raise(); // over the top of the box below
+}
+
+void LessonEditorScreen::toggleExpanded() {
+    const int target = focusTextIndex_;
+    if (expandedTextIndex_ == target) {
+        setExpanded(target, false);
+        expandedTextIndex_ = -1;
+        return;
+    }
+    if (expandedTextIndex_ >= 0)
+        setExpanded(expandedTextIndex_, false);
+    setExpanded(target, true);
+    text_[target]->setFocus(Qt::OtherFocusReason);
+    expandedTextIndex_ = static_cast<std::int16_t>(target);
+}
+
+void LessonEditorScreen::clearWeek() {
+    const auto answer = Messages::Ask(&main(), QStringLiteral("SAVE current file?"), QStringLiteral("Plans"),
+                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                      QMessageBox::Question, QMessageBox::Yes);
+    if (answer == QMessageBox::Cancel)
+        return;
+    if (answer == QMessageBox::Yes)
+        SaveLessonFile(main()); // a failed save reports itself; the week is cleared all the same
+    for (PlanTextBox* box : text_)
+        box->setPlainText(QString());
+
+    const QString entry = Messages::InputBox(&main(), QStringLiteral("\n\n\n\nFILE NAME (8 characters max.)"),
+                                             QStringLiteral("new file name"), QStringLiteral("untitled"));
+    if (entry.isEmpty())
+        return;
+    AppState& state = main().state();
+    state.CurrentFilePath = entry.left(8) + QStringLiteral(".pln");
+    state.DocumentFolder.clear(); // decided by the next Save
+    main().SetDocumentCaption();
+}
+
+void LessonEditorScreen::printPlan() {
+    PrintLessonPlan(main(), *this);
+    // The print button lies hidden; the user goes on in the box last used.
+    if (print_->hasFocus())
+        text_[focusTextIndex_]->setFocus(Qt::OtherFocusReason);
+}
+
+LessonEditorScreen* ShowLessonEditor(MainWindow& main) {
+    auto* editor = new LessonEditorScreen(main);
+    main.screens().Show(editor);
+    return editor;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "gui/common/childscreen.h"
+
+#include <cstdint>
+
+class PlanTextBox;
+class QKeyEvent;
+class QPushButton;
+class QTabWidget;
+
+// The lesson plan editor: one tab per weekday, seven plan boxes per day and a column of seven period
+// buttons named after the plan's periods. Every keystroke goes straight into the plan. A period button
+// selects its period on the shown day and expands or collapses that box; Page Up and Page Down in a box
+// move to the next and previous day; Clear empties the week under a new file name. The hidden button
+// Command1 runs the printout for the Print dialog.
+class LessonEditorScreen : public ChildScreen {
+    Q_OBJECT
+public:
+    explicit LessonEditorScreen(MainWindow& main);
+
+    PlanTextBox* textBox(int index) const;        // Text_0 to Text_34
+    QPushButton* periodButton(int p) const;       // command_0 to command_6
+    // The period name that button p shows (its caption without the doubled "&" that keeps a name such as
+    // "Art & Music" from turning a letter into an access key).
+    QString PeriodCaption(int p) const;
+    QTabWidget* dayTabs() const { return tabs_; } // SSTab1
+    QPushButton* clearButton() const { return clear_; }
+    QPushButton* printButton() const { return print_; }
+
+    int shownDay() const;
+    int FocusTextIndex() const { return focusTextIndex_; }
+    int ExpandedTextIndex() const { return expandedTextIndex_; }
+    int BoldPeriodIndex() const { return boldPeriodIndex_; }
+    bool isExpanded(int index) const;
+
+    // Puts the plan texts into the boxes (after Open or Restore). The boxes' own change handling copies
+    // them back into the plan; nothing counts as a change by the user.
+    void FillFromPlan();
+
+protected:
+    void Load() override;
+    void Activate() override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildDayPage(int day);
+    void placePeriodButtons();
+    void setPeriodBold(int p, bool bold);
+    void SelectFirstPeriod();
+    void dayShown(int day);
+    void boxFocused(int index);
+    void boxChanged(int index);
+    void pageKey(int key);
+    int dayOfAccessKey(const QKeyEvent* key) const;
+    void periodPressed(int k);
+    void periodReleased();
+    void toggleExpanded();
+    void setExpanded(int index, bool expanded);
+    void clearWeek();
+    void printPlan();
+
+    QTabWidget* tabs_ = nullptr;
+    QPushButton* clear_ = nullptr;
+    QPushButton* print_ = nullptr;
+    QPushButton* command_[7] = {};
+    PlanTextBox* text_[35] = {};
+    std::int16_t focusTextIndex_ = 0;
+    std::int16_t expandedTextIndex_ = -1;
+    std::int16_t boldPeriodIndex_ = 0;
+    bool focusedOnce_ = false;
+    int mousePressedPeriod_ = -1; // the period button held down with the mouse
+};
+
+// Shows the editor for the plan in the main window and returns it; its boxes start empty.
+LessonEditorScreen* ShowLessonEditor(MainWindow& main);

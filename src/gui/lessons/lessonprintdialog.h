@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDialog>
+
+class MainWindow;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The lesson plan Print dialog: the whole week or the day shown in the editor, and the date of that
+// week's Monday or of that day ("mm/dd/yyyy", today's date at first). "&Print" hands the choice and the
+// date over and presses the editor's print button; a text that is not a date puts today's date back.
+class LessonPrintDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit LessonPrintDialog(MainWindow& main);
+
+    QRadioButton* weekOption() const { return optWeek_; }
+    QRadioButton* dayOption() const { return optDay_; }
+    QLabel* dateLabel() const { return label1_; }
+    QLineEdit* dateBox() const { return text1_; }
+    QPushButton* printButton() const { return print_; }
+    QPushButton* cancelButton() const { return cancel_; }
+
+    // Today's date as "mm/dd/yyyy".
+    static QString Today();
+
+public slots:
+    void reject() override; // "&Cancel", Esc and the close box
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void print();
+    void unload();
+
+    MainWindow& main_;
+    QRadioButton* optWeek_ = nullptr;
+    QRadioButton* optDay_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    QPushButton* print_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+};

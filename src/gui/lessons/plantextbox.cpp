@@ -1,0 +1,120 @@
+#include "gui/lessons/plantextbox.h"
+
+#include "core/lessons/plantext.h"
+#include "gui/platform/messages.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <algorithm>
+
+PlanTextBox::PlanTextBox(int index, QWidget* parent) : QPlainTextEdit(parent), index_(index) {
+    setObjectName(QStringLiteral("Text_%1").arg(index));
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+    setUndoRedoEnabled(true);
+}
+
+QString PlanTextBox::planText() const {
+    return PlanText::FromBox(document()->toRawText());
+}
+
+void PlanTextBox::setPlanText(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(u'\r', u'\n');
+    setPlainText(shown);
+}
+
+int PlanTextBox::roomForInsertion() const {
+    const int current = PlanText::Length(document()->toRawText());
+    const int selected = PlanText::Length(textCursor().selectedText());
+    return PlanText::MaxLength - (current - selected);
+}
+
+QString PlanTextBox::admitted(QStringView incoming) {
+    const auto text = PlanText::Admit(incoming);
+    if (!text) {
+        Messages::Beep();
+        return {};
+    }
+    const QString fitted = PlanText::Fit(*text, std::max(0, roomForInsertion()));
+    if (fitted.size() < text->size())
+        Messages::Beep();
+    return fitted;
+}
+
+void PlanTextBox::keyPressEvent(QKeyEvent* event) {
+    if ((event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier) {
+        event->ignore(); // an access key, for the editor around the box
+        return;
+    }
+    const int key = event->key();
+    const QString typed = event->text();
+    const bool producesCharacter =
+        !typed.isEmpty() && key != Qt::Key_Delete && key != Qt::Key_Tab && key != Qt::Key_Backtab;
+    if (producesCharacter)
+        emit characterTyped();
+
+    const bool inserts =
+        producesCharacter && (key == Qt::Key_Return || key == Qt::Key_Enter ||
+                              (typed.at(0).isPrint() && !(event->modifiers() & Qt::ControlModifier)));
+    if (!inserts) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    const QString text = (key == Qt::Key_Return || key == Qt::Key_Enter) ? QStringLiteral("\n") : typed;
+    const auto admittedText = PlanText::Admit(text);
+    if (!admittedText || PlanText::Length(*admittedText) > roomForInsertion()) {
+        Messages::Beep();
+        event->accept();
+        return;
+    }
+    if (*admittedText == text || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    // A double quote goes in as an apostrophe.
+    QKeyEvent changed(event->type(), key, event->modifiers(), *admittedText, event->isAutoRepeat(),
+                      static_cast<ushort>(event->count()));
+    QPlainTextEdit::keyPressEvent(&changed);
+    event->setAccepted(changed.isAccepted());
+}
+
+void PlanTextBox::keyReleaseEvent(QKeyEvent* event) {
+    QPlainTextEdit::keyReleaseEvent(event);
+    if (event->isAutoRepeat())
+        return;
+    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)
+        emit pageKeyReleased(event->key());
+}
+
+void PlanTextBox::focusInEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusInEvent(event);
+    emit focusEntered(index_);
+}
+
+void PlanTextBox::insertFromMimeData(const QMimeData* source) {
+    if (!source || !source->hasText())
+        return;
+    const QString text = admitted(source->text());
+    if (text.isEmpty())
+        return; // refused: the selection stays as it was
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text);
+    setTextCursor(cursor);
+}
+
+void PlanTextBox::inputMethodEvent(QInputMethodEvent* event) {
+    if (event->commitString().isEmpty()) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent changed(event->preeditString(), event->attributes());
+    changed.setCommitString(admitted(event->commitString()), event->replacementStart(),
+                            event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&changed);
+    event->setAccepted(changed.isAccepted());
+}

@@ -1,0 +1,54 @@
+#include "gui/platform/messages.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QInputDialog>
+
+namespace Messages {
+
+QMessageBox::StandardButton Ask(QWidget* parent, const QString& text, const QString& title,
+                                QMessageBox::StandardButtons buttons, QMessageBox::Icon icon,
+                                QMessageBox::StandardButton defaultButton) {
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setObjectName(QStringLiteral("MsgBox"));
+    box.setDefaultButton(defaultButton);
+    if (buttons.testFlag(QMessageBox::Cancel))
+        box.setEscapeButton(QMessageBox::Cancel);
+    // A pointer left on the hourglass would hide that the program is waiting for an answer.
+    const bool busy = QGuiApplication::overrideCursor() != nullptr;
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
+    if (busy)
+        QGuiApplication::restoreOverrideCursor();
+    return answer;
+}
+
+void FileError(QWidget* parent, const QString& prefix, const QString& description) {
+    Ask(parent, prefix + description, QStringLiteral("Error!"), QMessageBox::Ok, QMessageBox::NoIcon,
+        QMessageBox::Ok);
+}
+
+bool PrinterOn(QWidget* parent) {
+    return Ask(parent, QStringLiteral("Insure that your printer is on."), QStringLiteral("Printer On?"),
+               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Question,
+               QMessageBox::Ok) == QMessageBox::Ok;
+}
+
+QString InputBox(QWidget* parent, const QString& prompt, const QString& title, const QString& defaultText) {
+    QInputDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("InputBox"));
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.textValue();
+}
+
+void Beep() {
+    QApplication::beep();
+}
+
+} // namespace Messages

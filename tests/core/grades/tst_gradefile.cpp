@@ -1,0 +1,212 @@
+#include "core/records/charset.h"
+#include "core/grades/gradebook.h"
+#include "core/grades/gradefile.h"
+
+#include "fixtures.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace Fixtures;
+
+namespace {
+
+// The eleven category records of a class with no weights or grades.
+QByteArray emptyCategories(int records = 11) {
+    QByteArray b;
+    for (int i = 0; i < records; ++i)
+        b += "0,0\r\n";
+    return b;
+}
+
+Gradebook twoStudents() {
+    Gradebook book;
+    book.GiveFullShape();
+    for (int c = 1; c <= 11; ++c) {
+        book.Weights[c] = ValueCell(0);
+        book.GradeCounts[c] = ValueCell(0);
+    }
+    book.Weights[1] = ValueCell(QStringLiteral("40"));
+    book.GradeCounts[1] = ValueCell(2);
+    book.Weights[2] = ValueCell(QStringLiteral("60"));
+    book.GradeCounts[2] = ValueCell(1);
+    book.StudentCount = 2;
+    book.StudentNames[0] = QStringLiteral("Student A");
+    book.StudentNames[1] = QStringLiteral("Student B");
+    book.Grades(1, 1, 0) = ValueCell(QStringLiteral("90"));
+    book.Grades(2, 1, 0) = ValueCell(QStringLiteral("x"));
+    book.Grades(1, 2, 0) = ValueCell(QStringLiteral("85"));
+    book.Grades(1, 1, 1) = ValueCell(QStringLiteral("70"));
+    book.Grades(2, 1, 1) = ValueCell(QStringLiteral("80"));
+    book.Grades(1, 2, 1) = ValueCell(QStringLiteral("d"));
+    return book;
+}
+
+} // namespace
+
+class TestGradeFile : public QObject {
+    Q_OBJECT
+private slots:
+    void writesTheTwoStudentClassByteForByte() {
+        QByteArray bytes;
+        QString error;
+        QVERIFY(WriteGradeRecords(twoStudents(), bytes, error));
+        QCOMPARE(bytes, readFixture(QStringLiteral("two-students.grd")));
+    }
+
+    void readsTheTwoStudentClass() {
+        Gradebook book;
+        QString error;
+        QVERIFY2(ReadGradeRecords(readFixture(QStringLiteral("two-students.grd")), book, error),
+                 qPrintable(error));
+        QCOMPARE(book.StudentCount, 2);
+        QCOMPARE(book.StudentNames[1], QStringLiteral("Student B"));
+        QCOMPARE(book.Weights[1], ValueCell(QStringLiteral("40")));
+        QCOMPARE(book.Weights[3], ValueCell(0));
+        QVERIFY(book.Weights[3].isNumber());
+        QCOMPARE(book.GradeCounts[1], ValueCell(2));
+        // A quoted numeric grade stays a text; it still counts by its value.
+        QVERIFY(book.Grades(1, 1, 0).isText());
+        QCOMPARE(book.Grades(1, 1, 0).numericValue(), 90.0);
+        QVERIFY(book.Grades(2, 1, 0).isMark(u"x"));
+        QVERIFY(book.Grades(1, 2, 1).isMark(u"d"));
+        QVERIFY(book.Grades(3, 1, 0).isEmpty());
+    }
+
+    void readThenWriteGivesTheSameBytes_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("two students") << readFixture(QStringLiteral("two-students.grd"));
+        QFile example(QStringLiteral(QUILLORY_EXAMPLES "/Period 3 Science.grd"));
+        if (example.open(QIODevice::ReadOnly))
+            QTest::newRow("example class") << example.readAll();
+        QTest::newRow("no grades at all") << emptyCategories() + "2\r\n\"Ann\"\r\n\"Bob\"\r\n";
+        QTest::newRow("comma in a name, empty grade")
+            << "\"50\",1\r\n" + emptyCategories(10) + "1\r\n\"Lee, Ann\"\r\n\r\n";
+        QTest::newRow("every 8-bit byte in a name") << [] {
+            QByteArray name;
+            for (int b = 0; b < 256; ++b)
+                if (b != '"')
+                    name += static_cast<char>(b);
+            return emptyCategories() + "1\r\n\"" + name + "\"\r\n";
+        }();
+    }
+    void readThenWriteGivesTheSameBytes() {
+        QFETCH(QByteArray, bytes);
+        Gradebook book;
+        QString error;
+        QVERIFY2(ReadGradeRecords(bytes, book, error), qPrintable(error));
+        QByteArray written;
+        QVERIFY2(WriteGradeRecords(book, written, error), qPrintable(error));
+        QCOMPARE(written, bytes);
+    }
+
+    void readsOtherLineEndsAndBlanks_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray lf = readFixture(QStringLiteral("two-students.grd"));
+        lf.replace("\r\n", "\n");
+        QTest::newRow("LF only") << lf;
+        QByteArray cr = readFixture(QStringLiteral("two-students.grd"));
+        cr.replace("\r\n", "\r");
+        QTest::newRow("CR only") << cr;
+        QByteArray spaced = readFixture(QStringLiteral("two-students.grd"));
+        spaced.replace("\"40\",2", "  \"40\" , 2 ");
+        QTest::newRow("blanks around items") << spaced;
+        QByteArray noFinalLineEnd = readFixture(QStringLiteral("two-students.grd"));
+        noFinalLineEnd.chop(2);
+        QTest::newRow("no line end after the last record") << noFinalLineEnd;
+        QTest::newRow("data after the last grade is ignored")
+            << readFixture(QStringLiteral("two-students.grd")) + "\"junk\",1,2\r\n";
+    }
+    void readsOtherLineEndsAndBlanks() {
+        QFETCH(QByteArray, bytes);
+        Gradebook book;
+        QString error;
+        QVERIFY2(ReadGradeRecords(bytes, book, error), qPrintable(error));
+        QByteArray written;
+        QVERIFY(WriteGradeRecords(book, written, error));
+        QCOMPARE(written, readFixture(QStringLiteral("two-students.grd")));
+    }
+
+    void brokenFilesFailWithADescription_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("mentions");
+        QTest::newRow("empty file") << QByteArray() << QStringLiteral("ends too early");
+        QTest::newRow("last grade missing") << readFixture(QStringLiteral("broken-short.grd"))
+                                            << QStringLiteral("grade 1 of Quiz for student 2");
+        QTest::newRow("46 students") << readFixture(QStringLiteral("broken-46-students.grd"))
+                                     << QStringLiteral("student count");
+        QTest::newRow("student count -1") << emptyCategories() + "-1\r\n" << QStringLiteral("from 0 to 45");
+        QTest::newRow("student count is text") << emptyCategories() + "\"two\"\r\n"
+                                               << QStringLiteral("not a number");
+        QTest::newRow("grade count 46") << "0,46\r\n" + emptyCategories(10) + "0\r\n"
+                                        << QStringLiteral("grade count");
+        QTest::newRow("grade count -1") << "0,-1\r\n" + emptyCategories(10) + "0\r\n"
+                                        << QStringLiteral("from 0 to 45");
+        QTest::newRow("grade count is text") << "0,abc\r\n" + emptyCategories(10) + "0\r\n"
+                                             << QStringLiteral("not a number");
+        QTest::newRow("grade count has a fraction") << "0,2.5\r\n" + emptyCategories(10) + "0\r\n"
+                                                    << QStringLiteral("whole number");
+        QTest::newRow("garbage bytes")
+            << QByteArray("\x00\xff\x81\"\x01,,\r\r\n\xfe", 11) << QStringLiteral("Line");
+        QTest::newRow("unclosed quote eats the rest") << "\"40,2\r\n" + emptyCategories(10) + "0\r\n"
+                                                      << QStringLiteral("ends too early");
+    }
+    void brokenFilesFailWithADescription() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, mentions);
+        Gradebook book;
+        QString error;
+        QVERIFY(!ReadGradeRecords(bytes, book, error));
+        QVERIFY2(error.contains(mentions), qPrintable(error));
+    }
+
+    void aHugeStudentCountNeverReadsOutOfRange() {
+        // Counts are checked before they are used as loop bounds.
+        Gradebook book;
+        QString error;
+        QVERIFY(!ReadGradeRecords("0,45\r\n" + emptyCategories(10) + "30000\r\n", book, error));
+        QVERIFY(!ReadGradeRecords("0,1e9\r\n" + emptyCategories(10) + "1\r\n", book, error));
+    }
+
+    void writingRefusesTextsTheFileCannotHold_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("character outside the 8-bit set") << QStringLiteral("Zo\u00eb \u0141ukasz");
+        QTest::newRow("double quote") << QStringLiteral("Ann \"Annie\" Lee");
+    }
+    void writingRefusesTextsTheFileCannotHold() {
+        QFETCH(QString, name);
+        Gradebook book = twoStudents();
+        book.StudentNames[1] = name;
+        QByteArray bytes = "untouched";
+        QString error;
+        QVERIFY(!WriteGradeRecords(book, bytes, error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(bytes, QByteArray("untouched"));
+    }
+
+    void charsetRoundTripsEveryByte() {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all += static_cast<char>(b);
+        const QString text = Charset::decode(all);
+        QCOMPARE(text.at(0x80), QChar(0x20AC)); // the euro sign
+        QCOMPARE(text.at(0xE9), QChar(0xE9));
+        QCOMPARE(Charset::encode(text).value_or(QByteArray()), all);
+        QVERIFY(!Charset::canEncode(QStringLiteral("\u0141")));
+    }
+
+    void emptiedShapeHasOnlySlotZero() {
+        Gradebook book = twoStudents();
+        book.Empty();
+        QCOMPARE(book.Weights.size(), std::size_t(1));
+        QCOMPARE(book.StudentNames.size(), 1);
+        QVERIFY(book.Grades(0, 0, 0).isEmpty());
+        book.GiveFullShape();
+        QCOMPARE(book.Weights.size(), std::size_t(12));
+        QCOMPARE(book.StudentNames.size(), 46);
+        QVERIFY(book.Grades(45, 11, 45).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGradeFile)
+#include "tst_gradefile.moc"

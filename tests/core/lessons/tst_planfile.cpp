@@ -1,0 +1,164 @@
+#include "core/lessons/lessondate.h"
+#include "core/lessons/lessonplan.h"
+#include "core/lessons/planfile.h"
+#include "core/lessons/plantext.h"
+
+#include "fixtures.h"
+
+#include <QTest>
+
+using namespace Fixtures;
+
+class TestPlanFile : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultPlanIsSevenNamesAndThirtyFiveEmptyTexts() {
+        LessonPlan plan;
+        plan.MakeBlank();
+        plan.SetDefaultPeriodNames();
+        QByteArray bytes;
+        QString error;
+        QVERIFY2(WriteLessonRecords(plan, bytes, error), qPrintable(error));
+        QCOMPARE(bytes, defaultPlanBytes());
+    }
+
+    void multiLineTextsRoundTripByteForByte() {
+        const QByteArray original = readFixture(QStringLiteral("week-multiline.pln"));
+        LessonPlan plan;
+        QString error;
+        QVERIFY2(ReadLessonRecords(original, plan, error), qPrintable(error));
+        QCOMPARE(plan.PeriodNames.at(5), QStringLiteral("Art & Music"));
+        QCOMPARE(plan.PlanTexts.at(0),
+                 QStringLiteral("Fractions: halves and quarters.\r\nWorksheet p. 12, problems 1-10"));
+        QCOMPARE(plan.PlanTexts.at(23),
+                 QStringLiteral("Lab: plant growth\r\nMeasure, record\r\nGraph results"));
+        QCOMPARE(plan.PlanTexts.at(34),
+                 QStringLiteral("Caf\u00e9 day \u2013 spelling quiz, words 1\u201320"));
+        QCOMPARE(plan.PlanTexts.at(1), QString());
+        QByteArray written;
+        QVERIFY2(WriteLessonRecords(plan, written, error), qPrintable(error));
+        QCOMPARE(written, original);
+    }
+
+    void readsNothingAfterTheFortySecondItem() {
+        LessonPlan plan;
+        QString error;
+        QVERIFY2(ReadLessonRecords(readFixture(QStringLiteral("week-with-extra.pln")), plan, error),
+                 qPrintable(error));
+        QCOMPARE(plan.PlanTexts.size(), 35);
+        QCOMPARE(plan.PlanTexts.at(34), QStringLiteral("Monday 34"));
+    }
+
+    void shortFilesFailWithTheMissingRecord_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("namesOnly");
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("41 records, whole plan")
+            << "short-41-records.pln" << false << "record 42 of 42, the Friday plan of period 7";
+        QTest::newRow("6 records, whole plan")
+            << "short-6-records.pln" << false << "record 7 of 42, the name of period 7";
+        QTest::newRow("6 records, period names")
+            << "short-6-records.pln" << true << "record 7 of 42, the name of period 7";
+        QTest::newRow("empty file") << "" << false << "record 1 of 42, the name of period 1";
+    }
+    void shortFilesFailWithTheMissingRecord() {
+        QFETCH(QString, fixture);
+        QFETCH(bool, namesOnly);
+        QFETCH(QString, missing);
+        const QByteArray bytes = fixture.isEmpty() ? QByteArray() : readFixture(fixture);
+        LessonPlan plan;
+        QString error;
+        const bool read =
+            namesOnly ? ReadPeriodNames(bytes, plan, error) : ReadLessonRecords(bytes, plan, error);
+        QVERIFY(!read);
+        QVERIFY2(error.startsWith(QStringLiteral("The file ends too early")), qPrintable(error));
+        QVERIFY2(error.contains(missing), qPrintable(error));
+    }
+
+    void periodNamesAloneTakeOnlyTheFirstSevenRecords() {
+        LessonPlan plan;
+        QString error;
+        QVERIFY(ReadPeriodNames(readFixture(QStringLiteral("week-multiline.pln")), plan, error));
+        QCOMPARE(plan.PeriodNames,
+                 QStringList({"Math", "Reading", "Science", "Lunch", "History", "Art & Music", "P.E."}));
+        QCOMPARE(plan.PlanTexts, QStringList(35));
+    }
+
+    void textsTheFileCannotHoldFailTheWrite_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("double quote") << QStringLiteral("say \"hi\"");
+        QTest::newRow("outside the character set") << QStringLiteral("\u4e2d\u6587");
+    }
+    void textsTheFileCannotHoldFailTheWrite() {
+        QFETCH(QString, text);
+        LessonPlan plan;
+        plan.MakeBlank();
+        plan.PlanTexts[3] = text;
+        QByteArray bytes = "untouched";
+        QString error;
+        QVERIFY(!WriteLessonRecords(plan, bytes, error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(bytes, QByteArray("untouched"));
+    }
+
+    void typedTextIsAdmittedByTheFileRules_data() {
+        QTest::addColumn<QString>("incoming");
+        QTest::addColumn<bool>("admitted");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("double quote becomes apostrophe") << "a \"b\"" << true << "a 'b'";
+        QTest::newRow("CR LF becomes one break") << "a\r\nb\rc" << true << "a\nb\nc";
+        QTest::newRow("Windows-1252 punctuation")
+            << "\u201cok\u201d \u20ac5" << true << "\u201cok\u201d \u20ac5";
+        QTest::newRow("character outside the set") << "ok \u0394" << false << "";
+    }
+    void typedTextIsAdmittedByTheFileRules() {
+        QFETCH(QString, incoming);
+        QFETCH(bool, admitted);
+        QFETCH(QString, result);
+        const auto text = PlanText::Admit(incoming);
+        QCOMPARE(text.has_value(), admitted);
+        if (admitted)
+            QCOMPARE(*text, result);
+    }
+
+    void lineBreaksCountTwoTowardsTheLimit() {
+        QCOMPARE(PlanText::Length(u"ab\ncd"), 6);
+        QCOMPARE(PlanText::Length(QStringLiteral("ab") + QChar::ParagraphSeparator), 4);
+        QCOMPARE(PlanText::Fit(QStringLiteral("abc\nde"), 4), QStringLiteral("abc"));
+        QCOMPARE(PlanText::Fit(QStringLiteral("abc\nde"), 5), QStringLiteral("abc\n"));
+        QCOMPARE(PlanText::FromBox(QStringLiteral("a") + QChar::ParagraphSeparator + QStringLiteral("b\nc")),
+                 QStringLiteral("a\r\nb\r\nc"));
+    }
+
+    void datesAreReadAsMonthDayYear_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("mm/dd/yyyy") << "03/02/1998" << QDate(1998, 3, 2);
+        QTest::newRow("m/d/yyyy") << "3/2/1998" << QDate(1998, 3, 2);
+        QTest::newRow("dashes and blanks") << " 12-31-1999 " << QDate(1999, 12, 31);
+        QTest::newRow("two-digit year, 1900s") << "3/2/98" << QDate(1998, 3, 2);
+        QTest::newRow("two-digit year, 2000s") << "3/2/05" << QDate(2005, 3, 2);
+        QTest::newRow("leap day") << "02/29/2000" << QDate(2000, 2, 29);
+        QTest::newRow("no such day") << "13/45/1998" << QDate();
+        QTest::newRow("not a leap year") << "02/29/1999" << QDate();
+        QTest::newRow("words") << "hello" << QDate();
+        QTest::newRow("empty") << "" << QDate();
+        QTest::newRow("day first is not taken") << "1998/03/02" << QDate();
+    }
+    void datesAreReadAsMonthDayYear() {
+        QFETCH(QString, text);
+        QFETCH(QDate, date);
+        const auto parsed = LessonDate::Parse(text);
+        QCOMPARE(parsed.has_value(), date.isValid());
+        if (parsed)
+            QCOMPARE(*parsed, date);
+    }
+
+    void headingNamesTheWeekday() {
+        QCOMPARE(LessonDate::Heading(QDate(1998, 3, 2)), QStringLiteral("Monday 03/02/1998"));
+        QCOMPARE(LessonDate::Short(QDate(2024, 1, 5)), QStringLiteral("01/05/2024"));
+    }
+};
+
+QTEST_MAIN(TestPlanFile)
+#include "tst_planfile.moc"

@@ -1,0 +1,393 @@
+#include "gui/app/profiledialog.h"
+#include "gui/common/gradetabstrip.h"
+#include "gui/app/mainwindow.h"
+#include "testutil.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSettings>
+#include <QToolBar>
+
+using namespace TestUtil;
+
+namespace {
+
+void storeProfile(const QString& school, const QString& teacher, const QString& grade,
+                  const QString& subject) {
+    QSettings settings(QStringLiteral("Quilly"), QStringLiteral("Quilly"));
+    settings.clear();
+    settings.beginGroup(QStringLiteral("User"));
+    auto put = [&](const char* key, const QString& value) {
+        if (!value.isNull())
+            settings.setValue(QString::fromLatin1(key), value);
+    };
+    put("school", school);
+    put("teacher", teacher);
+    put("grade level", grade);
+    put("subject", subject);
+    settings.sync();
+}
+
+QString stored(const char* key) {
+    QSettings settings(QStringLiteral("Quilly"), QStringLiteral("Quilly"));
+    return settings.value(QStringLiteral("User/") + QString::fromLatin1(key)).toString();
+}
+
+ProfileDialog* profileDialog(MainWindow& w) {
+    return w.findChild<ProfileDialog*>(QStringLiteral("form7"));
+}
+
+QAction* action(MainWindow& w, const QString& name) {
+    return w.findChild<QAction*>(name);
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        storeProfile(QStringLiteral("Lincoln High"), QStringLiteral("Ms. Reyes"), QStringLiteral("9"),
+                     QStringLiteral("Biology"));
+    }
+
+    void startsInLessonsModeWithNoDocument() {
+        MainWindow w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Quillory"));
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.state().ActiveMode, 2);
+        QCOMPARE(w.state().UnsavedChanges, 0);
+        QVERIFY(w.toolbarButton(12)->isChecked());
+        QVERIFY(!w.toolbarButton(13)->isChecked());
+        QVERIFY(!w.tabStrip().isVisible());
+        QVERIFY(!w.tabStrip().isEnabled());
+        QVERIFY(!profileDialog(w));
+
+        const QString expected = QLocale(QLocale::English).toString(QDate::currentDate(), u"dddd,MM-dd-yyyy");
+        auto* date = w.findChild<QLabel*>(QStringLiteral("lbldate"));
+        QVERIFY(date);
+        QCOMPARE(date->text(), expected);
+        QVERIFY(QRegularExpression(QStringLiteral("^[A-Z][a-z]+day,\\d\\d-\\d\\d-\\d{4}$"))
+                    .match(date->text())
+                    .hasMatch());
+    }
+
+    void toolbarAndMenusCarryTheirNames_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("tooltip");
+        const char* tips[] = {" New ",    " Open ",    " Save ",   " Save As ", " Print ",
+                              " Backup ", " Restore ", " Delete ", " Leave "};
+        for (int i = 0; i < 9; ++i)
+            QTest::newRow(tips[i]) << i + 2 << QString::fromLatin1(tips[i]);
+        QTest::newRow("Lessons") << 12 << QStringLiteral(" Lessons ");
+        QTest::newRow("Grades") << 13 << QStringLiteral(" Grades");
+    }
+    void toolbarAndMenusCarryTheirNames() {
+        QFETCH(int, position);
+        QFETCH(QString, tooltip);
+        MainWindow w;
+        QAction* button = action(w, QStringLiteral("Toolbar1_%1").arg(position));
+        QVERIFY(button);
+        QCOMPARE(button->toolTip(), tooltip);
+        QVERIFY(!button->icon().isNull());
+        QVERIFY(!button->icon().pixmap(22, 22).isNull());
+        QVERIFY(action(w, QStringLiteral("Toolbar1_1"))->isSeparator());
+    }
+
+    // Each row: the object name, enabled with a document open, enabled with no document (lessons mode).
+    void enablingTables_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<bool>("none");
+        const std::tuple<const char*, bool, bool> rows[] = {
+            {"Toolbar1_2", false, true},    {"Toolbar1_3", false, true},     {"Toolbar1_4", true, false},
+            {"Toolbar1_5", true, false},    {"Toolbar1_6", true, false},     {"Toolbar1_7", true, false},
+            {"Toolbar1_8", false, true},    {"Toolbar1_9", false, true},     {"Toolbar1_10", true, true},
+            {"Toolbar1_12", false, true},   {"Toolbar1_13", false, true},    {"mnufileitem_0", false, true},
+            {"mnufileitem_1", false, true}, {"mnufileitem_2", true, false},  {"mnufileitem_3", true, false},
+            {"mnufileitem_5", true, false}, {"mnufileitem_10", true, false}, {"mnufileitem_11", true, true},
+            {"addstud", false, false},      {"obackup", true, false},        {"orestore", false, true},
+            {"odelete", false, true},       {"contents", true, true},        {"about", true, true}};
+        for (const auto& [name, open, none] : rows)
+            QTest::newRow(name) << QString::fromLatin1(name) << open << none;
+    }
+    void enablingTables() {
+        QFETCH(QString, name);
+        QFETCH(bool, open);
+        QFETCH(bool, none);
+        MainWindow w;
+        QAction* a = action(w, name);
+        QVERIFY(a);
+        QCOMPARE(a->isEnabled(), none);
+        w.EnterDocumentOpenState();
+        QCOMPARE(a->isEnabled(), open);
+        w.EnterNoDocumentState();
+        QCOMPARE(a->isEnabled(), none);
+    }
+
+    void modeSwitches() {
+        MainWindow w;
+        QAction* addStudent = action(w, QStringLiteral("addstud"));
+        w.toolbarButton(13)->trigger();
+        QCOMPARE(w.state().ActiveMode, 1);
+        QVERIFY(w.toolbarButton(13)->isChecked());
+        QVERIFY(!w.toolbarButton(12)->isChecked());
+        QVERIFY(addStudent->isEnabled());
+        // With a document open the no-document table is left, and with it Add a Student.
+        w.EnterDocumentOpenState();
+        QVERIFY(!addStudent->isEnabled());
+        w.EnterNoDocumentState();
+        QVERIFY(addStudent->isEnabled());
+        w.toolbarButton(12)->trigger();
+        QCOMPARE(w.state().ActiveMode, 2);
+        QVERIFY(!addStudent->isEnabled());
+        w.EnterNoDocumentState();
+        QVERIFY(!addStudent->isEnabled());
+    }
+
+    void noDocumentStateEmptiesTheData() {
+        MainWindow w;
+        w.book().GiveFullShape();
+        w.plan().MakeBlank();
+        w.EnterNoDocumentState();
+        QVERIFY(!w.book().IsFullShape());
+        QCOMPARE(w.plan().PlanTexts.size(), 1);
+    }
+
+    void profileDialogAtStartUp_data() {
+        QTest::addColumn<QStringList>("profile"); // school, teacher, grade, subject; "-" for none
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("first run") << QStringList{"-", "-", "-", "-"} << true << QStringLiteral("Text1");
+        QTest::newRow("grade missing")
+            << QStringList{"Lincoln", "Reyes", "", "Bio"} << true << QStringLiteral("Text3");
+        QTest::newRow("teacher missing")
+            << QStringList{"Lincoln", "", "9", ""} << true << QStringLiteral("Text2");
+        QTest::newRow("subject alone missing")
+            << QStringList{"Lincoln", "Reyes", "9", ""} << false << QString();
+    }
+    void profileDialogAtStartUp() {
+        QFETCH(QStringList, profile);
+        QFETCH(bool, shown);
+        QFETCH(QString, focus);
+        auto value = [&](int i) { return profile[i] == u"-" ? QString() : profile[i]; };
+        storeProfile(value(0), value(1), value(2), value(3));
+        MainWindow w;
+        ProfileDialog* dialog = profileDialog(w);
+        QCOMPARE(dialog != nullptr && dialog->isVisible(), shown);
+        // The main window is usable meanwhile: the dialog does not block it.
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(w.state().FailLimit, ValueCell(0));
+        if (!shown)
+            return;
+        QCOMPARE(dialog->box(1)->text(), value(0));
+        QCOMPARE(dialog->box(3)->text(), value(2));
+        QCOMPARE(dialog->focusWidget()->objectName(), focus);
+    }
+
+    void profileDialogFromTheHelpMenu_data() {
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("subject empty") << QString() << QStringLiteral("Text4");
+        QTest::newRow("all filled") << QStringLiteral("Biology") << QStringLiteral("Text1");
+    }
+    void profileDialogFromTheHelpMenu() {
+        QFETCH(QString, subject);
+        QFETCH(QString, focus);
+        storeProfile(QStringLiteral("Lincoln"), QStringLiteral("Reyes"), QStringLiteral("9"), subject);
+        MainWindow w;
+        QVERIFY(!profileDialog(w));
+        action(w, QStringLiteral("startup"))->trigger();
+        ProfileDialog* dialog = profileDialog(w);
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->focusWidget()->objectName(), focus);
+    }
+
+    void profileTypingTakesEffectAtOnceAndIsStoredAtShutdown() {
+        storeProfile(QString(), QString(), QString(), QString());
+        {
+            MainWindow w;
+            ProfileDialog* dialog = profileDialog(w);
+            QVERIFY(dialog);
+            QTest::keyClicks(dialog->box(1), QStringLiteral("Oak Ridge"));
+            QCOMPARE(w.state().School, QStringLiteral("Oak Ridge"));
+            QTest::keyClicks(dialog->box(2), QStringLiteral("Mr. Hale"));
+            QTest::keyClicks(dialog->box(3), QStringLiteral("7"));
+            QCOMPARE(w.state().GradeLevel, QStringLiteral("7"));
+            QPointer<ProfileDialog> guard(dialog);
+            dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+            QTRY_VERIFY(!guard);
+            w.close();
+        }
+        QCOMPARE(stored("school"), QStringLiteral("Oak Ridge"));
+        QCOMPARE(stored("teacher"), QStringLiteral("Mr. Hale"));
+        QCOMPARE(stored("grade level"), QStringLiteral("7"));
+        QCOMPARE(stored("subject"), QString());
+        QCOMPARE(stored("fail limit"), QStringLiteral("0")); // never set during the run
+    }
+
+    void okWithEmptyBoxesShowsTheDialogAgainNextTime() {
+        storeProfile(QString(), QString(), QString(), QString());
+        {
+            MainWindow w;
+            profileDialog(w)->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+            w.close();
+        }
+        MainWindow again;
+        QVERIFY(profileDialog(again));
+    }
+
+    void failLimitIsWrittenAsText() {
+        {
+            MainWindow w;
+            w.state().FailLimit = ValueCell(QStringLiteral("69.9"));
+            w.close();
+        }
+        QCOMPARE(stored("fail limit"), QStringLiteral("69.9"));
+        MainWindow w;
+        QCOMPARE(w.state().FailLimit, ValueCell(QStringLiteral("69.9")));
+    }
+
+    void exitWithoutChangesAsksNothing() {
+        MainWindow w;
+        w.CommandExit();
+        QVERIFY(!w.isVisible());
+    }
+
+    void exitWithChangesAsks_data() {
+        QTest::addColumn<bool>("byLeaveButton");
+        QTest::addColumn<bool>("byCloseControl");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::newRow("Exit, Cancel") << false << false << QMessageBox::Cancel;
+        QTest::newRow("Exit, OK") << false << false << QMessageBox::Ok;
+        QTest::newRow("Leave, Cancel") << true << false << QMessageBox::Cancel;
+        QTest::newRow("close control, Cancel") << false << true << QMessageBox::Cancel;
+        QTest::newRow("close control, OK") << false << true << QMessageBox::Ok;
+    }
+    void exitWithChangesAsks() {
+        QFETCH(bool, byLeaveButton);
+        QFETCH(bool, byCloseControl);
+        QFETCH(QMessageBox::StandardButton, answer);
+        {
+            MainWindow w;
+            w.state().UnsavedChanges = 1;
+            w.state().School = QStringLiteral("Changed School");
+            auto seen = answerMessageBox(answer);
+            if (byCloseControl)
+                w.close();
+            else if (byLeaveButton)
+                w.toolbarButton(10)->trigger();
+            else
+                w.fileItem(11)->trigger();
+            QVERIFY(seen->seen);
+            QCOMPARE(seen->title, QStringLiteral("Exit?"));
+            QCOMPARE(seen->text,
+                     QStringLiteral("WARNING: Exiting at this time \nwill cause all changes to be lost!"));
+            QCOMPARE(seen->icon, QMessageBox::Critical);
+            QCOMPARE(seen->defaultButton, QMessageBox::Cancel);
+            QCOMPARE(w.isVisible(), answer == QMessageBox::Cancel);
+            if (answer == QMessageBox::Cancel)
+                w.state().UnsavedChanges = 0;
+        }
+        // The profile is stored whenever the main window really closes.
+        QCOMPARE(stored("school"), answer == QMessageBox::Ok ? QStringLiteral("Changed School")
+                                                             : QStringLiteral("Lincoln High"));
+    }
+
+    void closeAsksBeforeDroppingChanges_data() {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::newRow("Cancel") << QMessageBox::Cancel;
+        QTest::newRow("No") << QMessageBox::No;
+    }
+    void closeAsksBeforeDroppingChanges() {
+        QFETCH(QMessageBox::StandardButton, answer);
+        MainWindow w;
+        w.CommandGradesMode();
+        w.book().GiveFullShape();
+        w.book().StudentCount = 3;
+        w.state().CurrentFilePath = QStringLiteral("math.grd");
+        w.SetDocumentCaption();
+        w.EnterDocumentOpenState();
+        w.state().UnsavedChanges = 1;
+        auto seen = answerMessageBox(answer);
+        w.fileItem(10)->trigger();
+        QVERIFY(seen->seen);
+        QCOMPARE(seen->title, QStringLiteral("Edit Grid"));
+        QCOMPARE(seen->text, QStringLiteral("math.grd has changed.\n\nSave current changes?"));
+        QCOMPARE(seen->defaultButton, QMessageBox::Yes);
+        QCOMPARE(seen->icon, QMessageBox::Question);
+        if (answer == QMessageBox::Cancel) {
+            QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for math.grd"));
+            QVERIFY(w.book().IsFullShape());
+            QCOMPARE(w.book().StudentCount, 3);
+            QVERIFY(w.fileItem(10)->isEnabled());
+            QCOMPARE(w.state().UnsavedChanges, 1);
+        } else {
+            QCOMPARE(w.windowTitle(), QStringLiteral("Quillory"));
+            QVERIFY(!w.book().IsFullShape());
+            QCOMPARE(w.book().StudentCount, 0);
+            QVERIFY(!w.fileItem(10)->isEnabled());
+            QVERIFY(w.toolbarButton(13)->isEnabled());
+            QCOMPARE(w.state().UnsavedChanges, 0);
+            // Mode and name survive Close.
+            QCOMPARE(w.state().ActiveMode, 1);
+            QCOMPARE(w.state().CurrentFilePath, QStringLiteral("math.grd"));
+        }
+    }
+
+    void closeInLessonsModeTitlesThePromptPlans() {
+        MainWindow w;
+        w.plan().MakeBlank();
+        w.state().CurrentFilePath = QStringLiteral("week.pln");
+        w.EnterDocumentOpenState();
+        w.state().UnsavedChanges = 1;
+        auto seen = answerMessageBox(QMessageBox::No);
+        w.CommandClose();
+        QCOMPARE(seen->title, QStringLiteral("Plans"));
+        QCOMPARE(w.plan().PlanTexts.size(), 1);
+    }
+
+    void tabStripLooks() {
+        MainWindow w;
+        GradeTabStrip& strip = w.tabStrip();
+        strip.show();
+        strip.setEnabled(true);
+        strip.SetSelected(GradeTabStrip::EditGrid, true);
+        QVERIFY(strip.IsCaptionBold(GradeTabStrip::EditGrid));
+        QVERIFY(strip.IsPictureRaised(GradeTabStrip::EditGrid));
+        QVERIFY(!strip.IsPictureRaised(GradeTabStrip::GradeEntry));
+        QCOMPARE(strip.picture(GradeTabStrip::GradeEntry)->y(), GradeTabStrip::LoweredOffset());
+        QVERIFY(GradeTabStrip::LoweredOffset() > 0);
+
+        QLabel* gradeEntry = strip.caption(GradeTabStrip::GradeEntry);
+        QCOMPARE(gradeEntry->objectName(), QStringLiteral("Label9"));
+        QTest::mousePress(gradeEntry, Qt::LeftButton);
+        QVERIFY(!strip.IsCaptionBold(GradeTabStrip::EditGrid));
+        QVERIFY(!strip.IsPictureRaised(GradeTabStrip::EditGrid));
+        QVERIFY(strip.IsCaptionBold(GradeTabStrip::GradeEntry));
+        QCOMPARE(gradeEntry->frameShape(), QFrame::Box);
+        QVERIFY(!strip.IsPictureRaised(GradeTabStrip::GradeEntry));
+        QTest::mouseRelease(gradeEntry, Qt::LeftButton);
+        QCOMPARE(gradeEntry->frameShape(), QFrame::NoFrame);
+        QVERIFY(strip.IsPictureRaised(GradeTabStrip::GradeEntry));
+
+        // Edit Grid and Name Entry only show the border while pressed.
+        QLabel* nameEntry = strip.caption(GradeTabStrip::NameEntry);
+        QTest::mousePress(nameEntry, Qt::LeftButton);
+        QCOMPARE(nameEntry->frameShape(), QFrame::Box);
+        QVERIFY(!strip.IsCaptionBold(GradeTabStrip::NameEntry));
+        QTest::mouseRelease(nameEntry, Qt::LeftButton);
+        QCOMPARE(nameEntry->frameShape(), QFrame::NoFrame);
+
+        // A disabled caption reacts to nothing.
+        strip.SetCaptionEnabled(GradeTabStrip::NameEntry, false);
+        QTest::mousePress(nameEntry, Qt::LeftButton);
+        QCOMPARE(nameEntry->frameShape(), QFrame::NoFrame);
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,243 @@
+#include "gui/common/gradetabstrip.h"
+#include "gui/app/mainwindow.h"
+#include "fixtures.h"
+#include "core/grades/gradefile.h"
+#include "gui/platform/filechooser.h"
+#include "testutil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace Fixtures;
+using namespace TestUtil;
+
+class TestGradeCommands : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    QString copyFixture(const QString& name, const QString& as = QString()) {
+        const QString target = dir.filePath(as.isEmpty() ? name : as);
+        QFile::remove(target);
+        QFile::copy(fixture(name), target);
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+        return target;
+    }
+
+    // Opens path through the real chooser in grades mode.
+    static void open(MainWindow& w, const QString& path) {
+        w.CommandGradesMode();
+        auto seen = answerFileDialog(path);
+        w.CommandOpen();
+        QVERIFY(seen->seen);
+    }
+
+private slots:
+    void initTestCase() {
+        storeCompleteProfile();
+        QVERIFY(dir.isValid());
+    }
+
+    void openShowsTheClass() {
+        const QString path = copyFixture(QStringLiteral("two-students.grd"));
+        MainWindow w;
+        w.CommandGradesMode();
+        auto seen = answerFileDialog(path);
+        w.toolbarButton(3)->trigger();
+        QVERIFY(seen->seen);
+        QCOMPARE(seen->title, QStringLiteral("Open"));
+        QCOMPARE(seen->nameFilters, QStringList{QStringLiteral("grade files (*.grd)")});
+        QCOMPARE(seen->typedName, QStringLiteral("*.grd"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for two-students.grd"));
+        QCOMPARE(w.state().CurrentFilePath, QStringLiteral("two-students.grd"));
+        QCOMPARE(w.book().StudentCount, 2);
+        QCOMPARE(w.book().StudentNames[0], QStringLiteral("Student A"));
+        QVERIFY(w.fileItem(2)->isEnabled());
+        QVERIFY(!w.toolbarButton(3)->isEnabled());
+        QVERIFY(!w.IsHourglass());
+        QCOMPARE(w.state().UnsavedChanges, 0);
+        QCOMPARE(QDir::currentPath(), QFileInfo(path).absolutePath());
+    }
+
+    void brokenFilesFailCleanly_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("mentions");
+        QTest::newRow("last grade missing")
+            << QStringLiteral("broken-short.grd") << QStringLiteral("ends too early");
+        QTest::newRow("46 students") << QStringLiteral("broken-46-students.grd")
+                                     << QStringLiteral("student count");
+        QTest::newRow("file does not exist")
+            << QStringLiteral("no-such-class.grd") << QStringLiteral("no-such-class.grd");
+    }
+    void brokenFilesFailCleanly() {
+        QFETCH(QString, name);
+        QFETCH(QString, mentions);
+        const QString path = QFile::exists(fixture(name)) ? copyFixture(name) : dir.filePath(name);
+        MainWindow w;
+        w.CommandGradesMode();
+        auto chooser = answerFileDialog(path);
+        auto box = answerMessageBox(QMessageBox::Ok);
+        w.CommandOpen();
+        QVERIFY(chooser->seen);
+        QVERIFY(box->seen);
+        QCOMPARE(box->title, QStringLiteral("Error!"));
+        QVERIFY2(box->text.startsWith(QStringLiteral("Unable to OPEN this file. ")), qPrintable(box->text));
+        QVERIFY2(box->text.contains(mentions), qPrintable(box->text));
+        QCOMPARE(box->icon, QMessageBox::NoIcon);
+        QCOMPARE(box->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(!w.book().IsFullShape());
+        QCOMPARE(w.windowTitle(), QStringLiteral("Quillory"));
+        QVERIFY(w.toolbarButton(3)->isEnabled());
+        QVERIFY(!w.fileItem(2)->isEnabled());
+        QVERIFY(!w.IsHourglass());
+        QCOMPARE(w.state().CurrentFilePath, name); // the chosen name is kept
+    }
+
+    void cancelledOpenShowsNothing() {
+        MainWindow w;
+        w.CommandGradesMode();
+        auto chooser = answerFileDialog(QString());
+        w.CommandOpen();
+        QVERIFY(chooser->seen);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!w.book().IsFullShape());
+        QCOMPARE(w.windowTitle(), QStringLiteral("Quillory"));
+    }
+
+    void saveWritesTheOpenFileInItsOwnFolder() {
+        const QString path = copyFixture(QStringLiteral("two-students.grd"), QStringLiteral("class.grd"));
+        MainWindow w;
+        open(w, path);
+        w.book().StudentNames[1] = QStringLiteral("Student Beta");
+        w.state().UnsavedChanges = 1;
+        // Save As elsewhere makes another folder the current one; Save still writes the open file.
+        QTemporaryDir other;
+        auto seen = answerFileDialog(other.filePath(QStringLiteral("copy")));
+        w.CommandSaveAs();
+        QVERIFY(seen->seen);
+        QCOMPARE(seen->title, QStringLiteral("Save As"));
+        QVERIFY(QFile::exists(other.filePath(QStringLiteral("copy.grd"))));
+        QCOMPARE(QDir::currentPath(), QFileInfo(other.path()).absoluteFilePath());
+        QCOMPARE(w.state().UnsavedChanges, 1);
+        w.toolbarButton(4)->trigger();
+        QCOMPARE(w.state().UnsavedChanges, 0);
+        QVERIFY(fileBytes(path).contains("\"Student Beta\""));
+        QVERIFY(!QFile::exists(other.filePath(QStringLiteral("class.grd"))));
+    }
+
+    void saveAsExtensionRule_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no extension") << QStringLiteral("plain") << QStringLiteral("plain.grd");
+        QTest::newRow("grd") << QStringLiteral("given.grd") << QStringLiteral("given.grd");
+        QTest::newRow("other three letters") << QStringLiteral("notes.txt") << QStringLiteral("notes.txt");
+        QTest::newRow("four letters") << QStringLiteral("my.grade") << QStringLiteral("my.grade.grd");
+    }
+    void saveAsExtensionRule() {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        const QString path = copyFixture(QStringLiteral("two-students.grd"), QStringLiteral("orig.grd"));
+        QTemporaryDir target;
+        MainWindow w;
+        open(w, path);
+        w.state().UnsavedChanges = 1;
+        auto seen = answerFileDialog(target.filePath(typed));
+        w.fileItem(3)->trigger();
+        QVERIFY(seen->seen);
+        QCOMPARE(fileBytes(target.filePath(written)), fileBytes(fixture(QStringLiteral("two-students.grd"))));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for orig.grd"));
+        QCOMPARE(w.state().CurrentFilePath, QStringLiteral("orig.grd"));
+        QCOMPARE(w.state().UnsavedChanges, 1);
+    }
+
+    void saveAsDoesNotSilentlyReplaceTheExtendedName() {
+        const QString path = copyFixture(QStringLiteral("two-students.grd"), QStringLiteral("orig.grd"));
+        QTemporaryDir target;
+        QFile keep(target.filePath(QStringLiteral("other.grd")));
+        QVERIFY(keep.open(QIODevice::WriteOnly));
+        keep.write("precious");
+        keep.close();
+        MainWindow w;
+        open(w, path);
+        answerFileDialog(target.filePath(QStringLiteral("other")));
+        auto question = std::make_shared<SeenBox>();
+        QTimer::singleShot(0, [&] { question = answerMessageBox(QMessageBox::No); });
+        w.CommandSaveAs();
+        QVERIFY(question->seen);
+        QVERIFY(question->text.contains(QStringLiteral("other.grd already exists")));
+        QCOMPARE(fileBytes(target.filePath(QStringLiteral("other.grd"))), QByteArray("precious"));
+    }
+
+    void failedSaveKeepsTheOldFile() {
+        const QString path = copyFixture(QStringLiteral("two-students.grd"), QStringLiteral("keep.grd"));
+        MainWindow w;
+        open(w, path);
+        w.book().StudentNames[0] = QStringLiteral("\u0141ukasz"); // not in the file's 8-bit set
+        w.state().UnsavedChanges = 1;
+        auto box = answerMessageBox(QMessageBox::Ok);
+        w.CommandSave();
+        QVERIFY(box->seen);
+        QVERIFY(box->text.startsWith(QStringLiteral("Unable to SAVE this file. ")));
+        QVERIFY(box->text.contains(QStringLiteral("cannot be stored")));
+        QCOMPARE(w.state().UnsavedChanges, 1);
+        QCOMPARE(fileBytes(path), fileBytes(fixture(QStringLiteral("two-students.grd"))));
+        QVERIFY(!w.IsHourglass());
+    }
+
+    void saveIntoAFolderThatCannotBeWrittenReports() {
+        const QString path = copyFixture(QStringLiteral("two-students.grd"), QStringLiteral("ro.grd"));
+        MainWindow w;
+        open(w, path);
+        w.state().DocumentFolder = dir.filePath(QStringLiteral("missing-folder"));
+        auto box = answerMessageBox(QMessageBox::Ok);
+        w.state().UnsavedChanges = 1;
+        w.CommandSave();
+        QVERIFY(box->seen);
+        QVERIFY(box->text.startsWith(QStringLiteral("Unable to SAVE this file. ")));
+        QCOMPARE(w.state().UnsavedChanges, 1);
+    }
+
+    void closeYesSavesThenCloses() {
+        const QString path = copyFixture(QStringLiteral("two-students.grd"), QStringLiteral("yes.grd"));
+        MainWindow w;
+        open(w, path);
+        w.book().StudentNames[0] = QStringLiteral("Student Alpha");
+        w.state().UnsavedChanges = 1;
+        auto box = answerMessageBox(QMessageBox::Yes);
+        w.CommandClose();
+        QVERIFY(box->seen);
+        QVERIFY(fileBytes(path).contains("\"Student Alpha\""));
+        QVERIFY(!w.book().IsFullShape());
+        QCOMPARE(w.windowTitle(), QStringLiteral("Quillory"));
+        QVERIFY(!w.tabStrip().isVisible());
+        // The next Open works in the mode that was active before Close.
+        QCOMPARE(w.state().ActiveMode, 1);
+        open(w, path);
+        QCOMPARE(w.book().StudentNames[0], QStringLiteral("Student Alpha"));
+    }
+
+    void printInGradesModeRecomputesTheAverages() {
+        const QString path = copyFixture(QStringLiteral("two-students.grd"));
+        MainWindow w;
+        open(w, path);
+        w.book().Averages.assign(w.book().Averages.size(), ValueCell());
+        w.state().AverageStyle = 1;
+        w.toolbarButton(6)->trigger();
+        QCOMPARE(w.book().Averages[0], ValueCell(QStringLiteral("87")));
+        // Student B: homework 75 at 40%, every quiz grade dropped (100) at 60%.
+        QCOMPARE(w.book().Averages[1], ValueCell(QStringLiteral("90")));
+    }
+
+    void exampleClassOpens() {
+        const QString example = QStringLiteral(QUILLORY_EXAMPLES "/Period 3 Science.grd");
+        QVERIFY(QFile::exists(example));
+        MainWindow w;
+        open(w, example);
+        QCOMPARE(w.book().StudentCount, 25);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for Period 3 Science.grd"));
+    }
+};
+
+QTEST_MAIN(TestGradeCommands)
+#include "tst_gradecommands.moc"

@@ -1,0 +1,395 @@
+#include "gui/common/gradetabstrip.h"
+#include "gui/common/screenhost.h"
+#include "gui/lessons/customperiodsdialog.h"
+#include "gui/lessons/plantextbox.h"
+#include "lessontesthelp.h"
+#include "gui/platform/filechooser.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+using namespace TestUtil;
+using namespace LessonTest;
+
+class TestLessonCommands : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    // A fresh folder inside the temporary folder, made the current folder.
+    QString freshFolder(const QString& name) {
+        const QString path = dir_.filePath(name);
+        QDir(path).removeRecursively();
+        QDir().mkpath(path);
+        QDir::setCurrent(path);
+        return path;
+    }
+
+    QString copyFixture(const QString& name, const QString& folder) {
+        const QString target = QDir(folder).filePath(name);
+        QFile::remove(target);
+        QFile::copy(fixture(name), target);
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+        return target;
+    }
+
+    static void verifyDocumentOpen(MainWindow& w) {
+        QVERIFY(editor(w));
+        QVERIFY(w.fileItem(2)->isEnabled());
+        QVERIFY(!w.toolbarButton(2)->isEnabled());
+        QVERIFY(!w.toolbarButton(3)->isEnabled());
+        QVERIFY(!w.IsHourglass());
+    }
+
+    static void verifyNoDocument(MainWindow& w) {
+        QVERIFY(!editor(w));
+        QVERIFY(w.toolbarButton(2)->isEnabled());
+        QVERIFY(!w.fileItem(2)->isEnabled());
+        QVERIFY(!w.IsHourglass());
+        QVERIFY(!w.plan().IsBlankShape());
+    }
+
+private slots:
+    void initTestCase() {
+        storeCompleteProfile();
+        QVERIFY(dir_.isValid());
+    }
+
+    void defaultPlanSavedAtOnceIsNamesAndEmptyTexts() {
+        const QString folder = freshFolder(QStringLiteral("default"));
+        MainWindow w;
+        QVERIFY(newPlan(w, QStringLiteral("week")));
+        verifyDocumentOpen(w);
+        QCOMPARE(w.state().CurrentFilePath, QStringLiteral("week.pln"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for week.pln"));
+        QCOMPARE(w.state().UnsavedChanges, 0);
+        QTRY_VERIFY(!shownWindow(QStringLiteral("Form1")));
+        for (int p = 0; p < 7; ++p)
+            QCOMPARE(editor(w)->periodButton(p)->text(), QStringLiteral("Period %1").arg(p + 1));
+
+        w.CommandSave();
+        QCOMPARE(fileBytes(QDir(folder).filePath(QStringLiteral("week.pln"))), defaultPlanBytes());
+        QCOMPARE(w.state().DocumentFolder, folder);
+    }
+
+    void newNamesThePlanFile_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("empty") << ""
+                               << "untitled.pln";
+        QTest::newRow("extension always added") << "week1.pln"
+                                                << "week1.pln.pln";
+        QTest::newRow("15 characters at most") << "abcdefghijklmnopq"
+                                               << "abcdefghijklmno.pln";
+    }
+    void newNamesThePlanFile() {
+        QFETCH(QString, typed);
+        QFETCH(QString, fileName);
+        MainWindow w;
+        w.CommandNew();
+        auto* dialog = shownWindow<NewPlanDialog>(QStringLiteral("Form1"));
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("New"));
+        QVERIFY(dialog->defaultOption()->isChecked());
+        QTest::keyClicks(dialog->nameBox(), typed);
+        dialog->okButton()->click();
+        QCOMPARE(w.state().CurrentFilePath, fileName);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for ") + fileName);
+        verifyDocumentOpen(w);
+    }
+
+    void newCancelLeavesNoPlan() {
+        MainWindow w;
+        w.state().CurrentFilePath = QStringLiteral("before.pln");
+        w.CommandNew();
+        auto* dialog = shownWindow<NewPlanDialog>(QStringLiteral("Form1"));
+        QVERIFY(dialog);
+        QTest::keyClick(dialog->nameBox(), Qt::Key_Escape);
+        QVERIFY(!shownWindow(QStringLiteral("Form1")));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Quillory"));
+        QCOMPARE(w.state().CurrentFilePath, QStringLiteral("before.pln"));
+        verifyNoDocument(w);
+    }
+
+    void customWithEmptyBoxesEqualsDefault() {
+        const QString folder = freshFolder(QStringLiteral("custom-empty"));
+        MainWindow w;
+        QVERIFY(newPlan(w, QStringLiteral("custom"), QStringLiteral("optcustom")));
+        auto* custom = shownWindow<CustomPeriodsDialog>(QStringLiteral("form12"));
+        QVERIFY(custom);
+        QCOMPARE(custom->windowTitle(), QStringLiteral("Custom"));
+        QVERIFY(!shownWindow(QStringLiteral("Form1")));
+        for (int p = 1; p <= 7; ++p) {
+            QCOMPARE(custom->periodLabel()->text(), QStringLiteral("Period %1").arg(p));
+            QCOMPARE(custom->x, p - 1);
+            QVERIFY(!editor(w));
+            custom->okButton()->click();
+        }
+        verifyDocumentOpen(w);
+        QTRY_VERIFY(!shownWindow(QStringLiteral("form12")));
+        w.CommandSave();
+        QCOMPARE(fileBytes(QDir(folder).filePath(QStringLiteral("custom.pln"))), defaultPlanBytes());
+    }
+
+    void customTakesTypedNames() {
+        MainWindow w;
+        QVERIFY(newPlan(w, QStringLiteral("typed"), QStringLiteral("optcustom")));
+        auto* custom = shownWindow<CustomPeriodsDialog>(QStringLiteral("form12"));
+        QVERIFY(custom);
+        const QStringList typed{"Math", "Read \"B\"", "Science and more", "", "Art", "Music", "Gym"};
+        for (const QString& name : typed) {
+            QTest::keyClicks(custom->nameBox(), name);
+            QTest::keyClick(custom->nameBox(), Qt::Key_Return);
+        }
+        verifyDocumentOpen(w);
+        QCOMPARE(w.plan().PeriodNames,
+                 QStringList({"Math", "Read B", "Science an", "Period 4", "Art", "Music", "Gym"}));
+        QCOMPARE(editor(w)->periodButton(2)->text(), QStringLiteral("Science an"));
+    }
+
+    void customCancelDiscardsTheNames() {
+        MainWindow w;
+        QVERIFY(newPlan(w, QStringLiteral("again"), QStringLiteral("optcustom")));
+        auto* custom = shownWindow<CustomPeriodsDialog>(QStringLiteral("form12"));
+        QVERIFY(custom);
+        for (const char* name : {"One", "Two", "Three"}) {
+            QTest::keyClicks(custom->nameBox(), QString::fromLatin1(name));
+            custom->okButton()->click();
+        }
+        custom->cancelButton()->click();
+        auto* dialog = shownWindow<NewPlanDialog>(QStringLiteral("Form1"));
+        QVERIFY(dialog);
+        QCOMPARE(dialog->nameBox()->text(), QStringLiteral("again"));
+        QVERIFY(dialog->customOption()->isChecked());
+        QVERIFY(!w.plan().PeriodNames.contains(QStringLiteral("One")));
+        QVERIFY(!editor(w));
+
+        // Ok again starts the names over.
+        dialog->okButton()->click();
+        custom = shownWindow<CustomPeriodsDialog>(QStringLiteral("form12"));
+        QVERIFY(custom);
+        QCOMPARE(custom->x, 0);
+        QCOMPARE(custom->periodLabel()->text(), QStringLiteral("Period 1"));
+        for (int p = 0; p < 7; ++p)
+            custom->okButton()->click();
+        QCOMPARE(w.plan().PeriodNames.at(0), QStringLiteral("Period 1"));
+        QCOMPARE(w.plan().PeriodNames.at(2), QStringLiteral("Period 3"));
+    }
+
+    void duplicateTakesOnlyThePeriodNames() {
+        const QString source = freshFolder(QStringLiteral("duplicate-source"));
+        const QString path = copyFixture(QStringLiteral("week-multiline.pln"), source);
+        freshFolder(QStringLiteral("duplicate-elsewhere"));
+        MainWindow w;
+        auto seen = answerFileDialog(path);
+        QVERIFY(newPlan(w, QStringLiteral("copy"), QStringLiteral("optduplicate")));
+        QVERIFY(seen->seen);
+        QCOMPARE(seen->title, QStringLiteral("Open to extract period list"));
+        QCOMPARE(seen->nameFilters, QStringList{QStringLiteral("lesson files (*.pln)")});
+        QCOMPARE(seen->typedName, QStringLiteral("*.pln"));
+        verifyDocumentOpen(w);
+        QCOMPARE(w.plan().PeriodNames.at(0), QStringLiteral("Math"));
+        QCOMPARE(editor(w)->periodButton(6)->text(), QStringLiteral("P.E."));
+        QCOMPARE(w.plan().PlanTexts, QStringList(35));
+        QCOMPARE(w.state().CurrentFilePath, QStringLiteral("copy.pln"));
+
+        // The first Save writes into the folder the periods came from.
+        w.CommandSave();
+        QVERIFY(QFile::exists(QDir(source).filePath(QStringLiteral("copy.pln"))));
+    }
+
+    void duplicateCancelShowsTheNewDialogAgain() {
+        MainWindow w;
+        auto seen = answerFileDialog(QString());
+        auto* dialog = newPlan(w, QString(), QStringLiteral("optduplicate"));
+        QVERIFY(seen->seen);
+        QCOMPARE(shownWindow<NewPlanDialog>(QStringLiteral("Form1")), dialog);
+        QCOMPARE(dialog->nameBox()->text(), QStringLiteral("untitled"));
+        QVERIFY(dialog->duplicateOption()->isChecked());
+        QCOMPARE(w.state().DialogOutcome, FileChooser::CancelText);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for untitled.pln"));
+        verifyNoDocument(w);
+    }
+
+    void duplicateOfAnUnreadableFileReportsAndShowsTheNewDialogAgain() {
+        const QString folder = freshFolder(QStringLiteral("duplicate-short"));
+        const QString path = copyFixture(QStringLiteral("short-6-records.pln"), folder);
+        MainWindow w;
+        auto chooser = answerFileDialog(path);
+        auto message = answerMessageBox(QMessageBox::Ok);
+        auto* dialog = newPlan(w, QStringLiteral("x"), QStringLiteral("optduplicate"));
+        QVERIFY(chooser->seen);
+        QVERIFY(message->seen);
+        QCOMPARE(message->title, QStringLiteral("Error!"));
+        QVERIFY2(
+            message->text.startsWith(QStringLiteral("Unable to OPEN this file. The file ends too early")),
+            qPrintable(message->text));
+        QCOMPARE(message->icon, QMessageBox::NoIcon);
+        QCOMPARE(shownWindow<NewPlanDialog>(QStringLiteral("Form1")), dialog);
+        QVERIFY(w.state().DialogOutcome.isEmpty());
+        verifyNoDocument(w);
+    }
+
+    void openShowsThePlanWithItsLineBreaks() {
+        const QString folder = freshFolder(QStringLiteral("open"));
+        const QString path = copyFixture(QStringLiteral("week-multiline.pln"), folder);
+        freshFolder(QStringLiteral("open-elsewhere"));
+        MainWindow w;
+        auto seen = openPlan(w, path);
+        QVERIFY(seen->seen);
+        QCOMPARE(seen->title, QStringLiteral("Open"));
+        QCOMPARE(seen->typedName, QStringLiteral("*.pln"));
+        verifyDocumentOpen(w);
+        QVERIFY(!w.tabStrip().isVisible());
+        QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for week-multiline.pln"));
+        QCOMPARE(w.state().CurrentFilePath, QStringLiteral("week-multiline.pln"));
+        QCOMPARE(w.state().UnsavedChanges, 0);
+        LessonEditorScreen* e = editor(w);
+        QCOMPARE(e->textBox(23)->toPlainText(),
+                 QStringLiteral("Lab: plant growth\nMeasure, record\nGraph results"));
+        QCOMPARE(e->PeriodCaption(5), QStringLiteral("Art & Music"));
+        QCOMPARE(w.plan().PlanTexts.at(23),
+                 QStringLiteral("Lab: plant growth\r\nMeasure, record\r\nGraph results"));
+
+        // Saved back unchanged, into the folder it came from.
+        QFile::remove(path);
+        w.CommandSave();
+        QCOMPARE(fileBytes(path), fileBytes(fixture(QStringLiteral("week-multiline.pln"))));
+    }
+
+    void openFailsCleanly_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("mentions");
+        QTest::newRow("41 records") << "short-41-records.pln"
+                                    << "Unable to OPEN this file. The file ends too early";
+        QTest::newRow("6 records") << "short-6-records.pln"
+                                   << "Unable to OPEN this file. The file ends too early";
+        QTest::newRow("missing file") << ""
+                                      << "Unable to OPEN this file. ";
+    }
+    void openFailsCleanly() {
+        QFETCH(QString, name);
+        QFETCH(QString, mentions);
+        const QString folder = freshFolder(QStringLiteral("broken"));
+        const QString path =
+            name.isEmpty() ? QDir(folder).filePath(QStringLiteral("nowhere.pln")) : copyFixture(name, folder);
+        MainWindow w;
+        auto message = answerMessageBox(QMessageBox::Ok);
+        openPlan(w, path);
+        QVERIFY(message->seen);
+        QCOMPARE(message->title, QStringLiteral("Error!"));
+        QVERIFY2(message->text.startsWith(mentions), qPrintable(message->text));
+        verifyNoDocument(w);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Quillory"));
+        QCOMPARE(w.state().CurrentFilePath, QFileInfo(path).fileName());
+    }
+
+    void openCancelShowsNothing() {
+        MainWindow w;
+        // A message would be answered here; the watch ends before the next test can meet it.
+        bool messageShown = false;
+        whenModal<QMessageBox>(
+            [&messageShown](QMessageBox* box) {
+                messageShown = true;
+                box->reject();
+            },
+            100);
+        auto seen = openPlan(w, QString());
+        QVERIFY(seen->seen);
+        QTest::qWait(200);
+        QVERIFY(!messageShown);
+        verifyNoDocument(w);
+    }
+
+    void saveAsWritesACopyAndKeepsThePlansIdentity_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no extension") << "plan"
+                                      << "plan.pln";
+        QTest::newRow("three-letter extension kept") << "plan.txt"
+                                                     << "plan.txt";
+        QTest::newRow("longer extension") << "my.plan"
+                                          << "my.plan.pln";
+    }
+    void saveAsWritesACopyAndKeepsThePlansIdentity() {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        const QString home = freshFolder(QStringLiteral("saveas-home"));
+        const QString path = copyFixture(QStringLiteral("week-multiline.pln"), home);
+        const QString other = freshFolder(QStringLiteral("saveas-other"));
+        MainWindow w;
+        openPlan(w, path);
+        QVERIFY(editor(w));
+        QTest::keyClicks(editor(w)->textBox(1), QStringLiteral("New text"));
+        QCOMPARE(w.state().UnsavedChanges, 1);
+
+        auto seen = answerFileDialog(QDir(other).filePath(typed));
+        w.CommandSaveAs();
+        QVERIFY(seen->seen);
+        QCOMPARE(seen->title, QStringLiteral("Save As"));
+        QCOMPARE(seen->acceptMode, QFileDialog::AcceptSave);
+        const QByteArray copy = fileBytes(QDir(other).filePath(written));
+        QVERIFY(copy.contains("\"New text\"\r\n"));
+        QCOMPARE(w.state().CurrentFilePath, QStringLiteral("week-multiline.pln"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for week-multiline.pln"));
+        QCOMPARE(w.state().UnsavedChanges, 1);
+        QCOMPARE(QDir::currentPath(), other);
+
+        // Save still writes the plan's own file in its own folder.
+        w.CommandSave();
+        QCOMPARE(fileBytes(path), copy);
+        QCOMPARE(w.state().UnsavedChanges, 0);
+        QVERIFY(!QFile::exists(QDir(other).filePath(QStringLiteral("week-multiline.pln"))));
+    }
+
+    void failedSaveReportsAndKeepsTheOldFile() {
+        const QString folder = freshFolder(QStringLiteral("save-fails"));
+        const QString path = copyFixture(QStringLiteral("week-multiline.pln"), folder);
+        MainWindow w;
+        openPlan(w, path);
+        QVERIFY(editor(w));
+        w.state().UnsavedChanges = 1;
+        w.plan().PlanTexts[4] = QStringLiteral("\u4e2d"); // only a damaged plan could hold it
+        auto message = answerMessageBox(QMessageBox::Ok);
+        w.CommandSave();
+        QVERIFY(message->seen);
+        QVERIFY2(message->text.startsWith(QStringLiteral("Unable to SAVE this file. ")),
+                 qPrintable(message->text));
+        QCOMPARE(w.state().UnsavedChanges, 1);
+        QCOMPARE(fileBytes(path), fileBytes(fixture(QStringLiteral("week-multiline.pln"))));
+        QVERIFY(!w.IsHourglass());
+    }
+
+    void aSecondNewBringsTheOpenDialogForward() {
+        MainWindow w;
+        w.CommandNew();
+        auto* first = shownWindow<NewPlanDialog>(QStringLiteral("Form1"));
+        QVERIFY(first);
+        w.CommandNew();
+        int shown = 0;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            shown += t->objectName() == u"Form1" && t->isVisible();
+        QCOMPARE(shown, 1);
+    }
+
+    void newDialogLeftOpenCannotReplaceAnOpenedPlan() {
+        const QString folder = freshFolder(QStringLiteral("stale-new"));
+        const QString path = copyFixture(QStringLiteral("week-multiline.pln"), folder);
+        MainWindow w;
+        w.CommandNew();
+        auto* dialog = shownWindow<NewPlanDialog>(QStringLiteral("Form1"));
+        QVERIFY(dialog);
+        openPlan(w, path);
+        QVERIFY(editor(w));
+        dialog->okButton()->click();
+        QCOMPARE(w.state().CurrentFilePath, QStringLiteral("week-multiline.pln"));
+        QCOMPARE(w.plan().PeriodNames.at(0), QStringLiteral("Math"));
+        QCOMPARE(w.findChildren<LessonEditorScreen*>().size(), 1);
+    }
+};
+
+QTEST_MAIN(TestLessonCommands)
+#include "tst_lessoncommands.moc"
