@@ -10,20 +10,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     LessonPlan periods;
     QString error;
-    if (!ReadPeriodNames(bytes, periods, error) && error.isEmpty())
+    if (!readPeriodNames(bytes, periods, error) && error.isEmpty())
         std::abort();
     LessonPlan plan;
-    if (!ReadLessonRecords(bytes, plan, error)) {
+    if (!readLessonRecords(bytes, plan, error)) {
         if (error.isEmpty())
             std::abort(); // a failure always says what was wrong
         return 0;
     }
     QByteArray written;
-    if (!WriteLessonRecords(plan, written, error))
+    if (!writeLessonRecords(plan, written, error))
         return 0; // an unquoted item may hold a double quote, which can be read but never written
     LessonPlan again;
     QByteArray rewritten;
-    if (!ReadLessonRecords(written, again, error) || !WriteLessonRecords(again, rewritten, error) ||
+    if (!readLessonRecords(written, again, error) || !writeLessonRecords(again, rewritten, error) ||
         rewritten != written)
         std::abort();
     return 0;

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-double CategoryAverage(const Gradebook& book, int c, int s, bool* hasGrades) {
-    const int count = book.GradeCountBound(c);
+double categoryAverage(const Gradebook& book, int c, int s, bool* hasGrades) {
+    const int count = book.gradeCountBound(c);
     if (hasGrades)
         *hasGrades = count > 0;
     if (count == 0)
@@ -14,7 +14,7 @@ double CategoryAverage(const Gradebook& book, int c, int s, bool* hasGrades) {
     int marked = 0;
     double sum = 0;
     for (int g = 1; g <= count; ++g) {
-        const ValueCell& grade = book.Grades(g, c, s);
+        const ValueCell& grade = book.grades(g, c, s);
         if (grade.isGradeMark())
             ++marked;
         else
@@ -27,50 +27,50 @@ double CategoryAverage(const Gradebook& book, int c, int s, bool* hasGrades) {
     return sum / (count - marked);
 }
 
-StudentAverageResult StudentAverage(const Gradebook& book, int s) {
+StudentAverageResult studentAverage(const Gradebook& book, int s) {
     StudentAverageResult result;
-    if (!book.IsFullShape() || s < 0 || s >= Gradebook::MaxStudents)
+    if (!book.isFullShape() || s < 0 || s >= Gradebook::MaxStudents)
         return result;
     for (int c = 1; c <= Gradebook::CategoryCount; ++c) {
         bool hasGrades = false;
-        const double average = CategoryAverage(book, c, s, &hasGrades);
+        const double average = categoryAverage(book, c, s, &hasGrades);
         if (!hasGrades)
             continue;
-        result.CategoryAverages[c] = average;
+        result.categoryAverages[c] = average;
         // A weight text that is not numeric (hand-edited file) weighs 0.
-        result.Average += (average * book.Weights[c].numericValue()) * 0.01;
+        result.average += (average * book.weights[c].numericValue()) * 0.01;
     }
     return result;
 }
 
-QString DecimalAverage(double average) {
-    return NumberText(average).left(5);
+QString decimalAverage(double average) {
+    return numberText(average).left(5);
 }
 
-double RoundedAverage(double average) {
+double roundedAverage(double average) {
     const double whole = std::floor(average);
     if (average + 0.5 >= whole + 1)
         return std::floor(average + 1);
     return whole;
 }
 
-ValueCell ApplyAverageStyle(double average, int averageStyle) {
+ValueCell applyAverageStyle(double average, int averageStyle) {
     if (averageStyle == RoundedStyle)
-        return ValueCell(RoundedAverage(average));
-    return ValueCell(DecimalAverage(average));
+        return ValueCell(roundedAverage(average));
+    return ValueCell(decimalAverage(average));
 }
 
-bool IsFailing(const ValueCell& average, const ValueCell& failLimit) {
-    return LeadingNumber(failLimit.display()) > LeadingNumber(average.display());
+bool isFailing(const ValueCell& average, const ValueCell& failLimit) {
+    return leadingNumber(failLimit.display()) > leadingNumber(average.display());
 }
 
-bool IsTopMark(const ValueCell& average) {
-    return LeadingNumber(average.display()) >= 100;
+bool isTopMark(const ValueCell& average) {
+    return leadingNumber(average.display()) >= 100;
 }
 
-void ComputeAverages(Gradebook& book, int averageStyle) {
-    if (!book.IsFullShape())
+void computeAverages(Gradebook& book, int averageStyle) {
+    if (!book.isFullShape())
         return;
-    for (int s = 0; s < book.StudentCount && s < Gradebook::MaxStudents; ++s)
-        book.Averages[s] = ApplyAverageStyle(StudentAverage(book, s).Average, averageStyle);
+    for (int s = 0; s < book.studentCount && s < Gradebook::MaxStudents; ++s)
+        book.averages[s] = applyAverageStyle(studentAverage(book, s).average, averageStyle);
 }

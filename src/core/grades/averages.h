@@ -14,28 +14,28 @@ class Gradebook;
 enum AverageStyleCode : int { RoundedStyle = 0, DecimalStyle = 1 };
 
 struct StudentAverageResult {
-    std::array<double, 12> CategoryAverages{}; // categories 1 to 11; 0 for a category without grades
-    double Average = 0;                        // the weighted sum, before the style is applied
+    std::array<double, 12> categoryAverages{}; // categories 1 to 11; 0 for a category without grades
+    double average = 0;                        // the weighted sum, before the style is applied
 };
 
 // The category average of category c (1..11) for student s, and whether the category has grades at all.
 // A category without grades averages 0 and counts nothing.
-double CategoryAverage(const Gradebook& book, int c, int s, bool* hasGrades = nullptr);
+double categoryAverage(const Gradebook& book, int c, int s, bool* hasGrades = nullptr);
 
 // The category averages and the unstyled weighted average of student s.
-StudentAverageResult StudentAverage(const Gradebook& book, int s);
+StudentAverageResult studentAverage(const Gradebook& book, int s);
 
 // "Decimal": the first five characters of the number's text form, cut off, never rounded (a text).
-QString DecimalAverage(double average);
+QString decimalAverage(double average);
 // "Rounded": halves up, also for negatives (87.5 -> 88, -2.5 -> -2) (a whole number).
-double RoundedAverage(double average);
+double roundedAverage(double average);
 // The stored form of an average in the given style: a text for "Decimal", a number for "Rounded".
-ValueCell ApplyAverageStyle(double average, int averageStyle);
+ValueCell applyAverageStyle(double average, int averageStyle);
 
 // The failing test and the top mark, read from the stored (styled) average. Both the limit and the average
 // are read through their text form by their leading number, so the style decides borderline cases.
-bool IsFailing(const ValueCell& average, const ValueCell& failLimit);
-bool IsTopMark(const ValueCell& average);
+bool isFailing(const ValueCell& average, const ValueCell& failLimit);
+bool isTopMark(const ValueCell& average);
 
 // Stores the styled average of every student of the class in Averages; touches nothing else.
-void ComputeAverages(Gradebook& book, int averageStyle);
+void computeAverages(Gradebook& book, int averageStyle);

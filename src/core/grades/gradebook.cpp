@@ -9,7 +9,7 @@ constexpr int CategorySlots = Gradebook::CategoryCount + 1;
 constexpr int StudentSlots = Gradebook::MaxStudents + 1;
 } // namespace
 
-const QStringList& Gradebook::FixedCategoryNames() {
+const QStringList& Gradebook::fixedCategoryNames() {
     static const QStringList names{QString(),
                                    QStringLiteral("Homework"),
                                    QStringLiteral("Quiz"),
@@ -31,59 +31,59 @@ std::size_t Gradebook::gradeIndex(int g, int c, int s) {
 }
 
 bool Gradebook::gradeInRange(int g, int c, int s) const {
-    if (!IsFullShape())
+    if (!isFullShape())
         return g == 0 && c == 0 && s == 0;
     return g >= 0 && g < GradeSlots && c >= 0 && c < CategorySlots && s >= 0 && s < StudentSlots;
 }
 
-ValueCell& Gradebook::Grades(int g, int c, int s) {
+ValueCell& Gradebook::grades(int g, int c, int s) {
     if (!gradeInRange(g, c, s)) {
         Q_ASSERT_X(false, "Gradebook::Grades", "grade slot out of range");
         scratch_ = ValueCell();
         return scratch_;
     }
-    return grades_[IsFullShape() ? gradeIndex(g, c, s) : 0];
+    return grades_[isFullShape() ? gradeIndex(g, c, s) : 0];
 }
 
-const ValueCell& Gradebook::Grades(int g, int c, int s) const {
+const ValueCell& Gradebook::grades(int g, int c, int s) const {
     static const ValueCell empty;
     if (!gradeInRange(g, c, s)) {
         Q_ASSERT_X(false, "Gradebook::Grades", "grade slot out of range");
         return empty;
     }
-    return grades_[IsFullShape() ? gradeIndex(g, c, s) : 0];
+    return grades_[isFullShape() ? gradeIndex(g, c, s) : 0];
 }
 
-void Gradebook::GiveFullShape() {
-    CategoryNames = QStringList(CategorySlots);
-    Weights.assign(CategorySlots, ValueCell());
-    GradeCounts.assign(CategorySlots, ValueCell());
-    StudentNames = QStringList(StudentSlots);
-    Averages.assign(StudentSlots, ValueCell());
+void Gradebook::giveFullShape() {
+    categoryNames = QStringList(CategorySlots);
+    weights.assign(CategorySlots, ValueCell());
+    gradeCounts.assign(CategorySlots, ValueCell());
+    studentNames = QStringList(StudentSlots);
+    averages.assign(StudentSlots, ValueCell());
     grades_.assign(static_cast<std::size_t>(GradeSlots) * CategorySlots * StudentSlots, ValueCell());
 }
 
-void Gradebook::Empty() {
-    CategoryNames = QStringList(1);
-    Weights.assign(1, ValueCell());
-    GradeCounts.assign(1, ValueCell());
-    StudentNames = QStringList(1);
-    Averages.assign(1, ValueCell());
+void Gradebook::empty() {
+    categoryNames = QStringList(1);
+    weights.assign(1, ValueCell());
+    gradeCounts.assign(1, ValueCell());
+    studentNames = QStringList(1);
+    averages.assign(1, ValueCell());
     grades_.assign(1, ValueCell());
 }
 
-int Gradebook::GradeCountBound(int c) const {
-    if (c < 0 || static_cast<std::size_t>(c) >= GradeCounts.size())
+int Gradebook::gradeCountBound(int c) const {
+    if (c < 0 || static_cast<std::size_t>(c) >= gradeCounts.size())
         return 0;
-    const double value = std::round(GradeCounts[c].numericValue());
+    const double value = std::round(gradeCounts[c].numericValue());
     if (!(value > 0))
         return 0;
     return value > MaxGrades ? MaxGrades : static_cast<int>(value);
 }
 
-double Gradebook::WeightTotal() const {
+double Gradebook::weightTotal() const {
     double total = 0;
-    for (int c = 1; c <= CategoryCount && static_cast<std::size_t>(c) < Weights.size(); ++c)
-        total += Weights[c].numericValue();
+    for (int c = 1; c <= CategoryCount && static_cast<std::size_t>(c) < weights.size(); ++c)
+        total += weights[c].numericValue();
     return total;
 }

@@ -17,31 +17,31 @@ public:
     static constexpr int MaxGrades = 45;
 
     // The fixed names of categories 1 to 11; index 0 is empty.
-    static const QStringList& FixedCategoryNames();
+    static const QStringList& fixedCategoryNames();
 
-    QStringList CategoryNames;          // 0..11, names in 1..11
-    std::vector<ValueCell> Weights;     // 0..11, weight in percent of category c
-    std::vector<ValueCell> GradeCounts; // 0..11, grades given in category c (0 to 45)
-    std::int16_t StudentCount = 0;
-    QStringList StudentNames;        // 0..45, students in list order
-    std::vector<ValueCell> Averages; // 0..45, styled averages; never stored in the file
+    QStringList categoryNames;          // 0..11, names in 1..11
+    std::vector<ValueCell> weights;     // 0..11, weight in percent of category c
+    std::vector<ValueCell> gradeCounts; // 0..11, grades given in category c (0 to 45)
+    std::int16_t studentCount = 0;
+    QStringList studentNames;        // 0..45, students in list order
+    std::vector<ValueCell> averages; // 0..45, styled averages; never stored in the file
 
-    Gradebook() { Empty(); }
+    Gradebook() { empty(); }
 
     // Grade number g (1..45) of category c (1..11) for student s (0..44).
-    ValueCell& Grades(int g, int c, int s);
-    const ValueCell& Grades(int g, int c, int s) const;
+    ValueCell& grades(int g, int c, int s);
+    const ValueCell& grades(int g, int c, int s) const;
 
-    void GiveFullShape();
-    void Empty();
-    bool IsFullShape() const { return Weights.size() == CategoryCount + 1; }
+    void giveFullShape();
+    void empty();
+    bool isFullShape() const { return weights.size() == CategoryCount + 1; }
 
     // The grade count of category c as a loop bound: its value taken as a whole number; never more than
     // the 45 slots that exist, and 0 for a count of 0 or below.
-    int GradeCountBound(int c) const;
+    int gradeCountBound(int c) const;
 
     // The sum of the weights of categories 1 to 11, each by its numeric value.
-    double WeightTotal() const;
+    double weightTotal() const;
 
 private:
     static std::size_t gradeIndex(int g, int c, int s);

@@ -14,21 +14,21 @@ public:
     GradeFileReader(const QByteArray& bytes, QString& error) : reader_(bytes), error_(error) {}
 
     bool read(Gradebook& book) {
-        book.GiveFullShape();
+        book.giveFullShape();
         for (int c = 1; c <= Gradebook::CategoryCount; ++c) {
             const QString what = QStringLiteral("the record of category %1 (%2)")
                                      .arg(c)
-                                     .arg(Gradebook::FixedCategoryNames().at(c));
+                                     .arg(Gradebook::fixedCategoryNames().at(c));
             DelimitedReader::Item item;
             if (!next(item, what + QStringLiteral(", its weight")))
                 return false;
-            book.Weights[c] = DelimitedReader::toCell(item);
+            book.weights[c] = DelimitedReader::toCell(item);
             if (!next(item, what + QStringLiteral(", its grade count")))
                 return false;
             double count = 0;
             if (!wholeNumber(item, what, QStringLiteral("grade count"), Gradebook::MaxGrades, count))
                 return false;
-            book.GradeCounts[c] = ValueCell(count);
+            book.gradeCounts[c] = ValueCell(count);
         }
 
         DelimitedReader::Item item;
@@ -38,26 +38,26 @@ public:
         if (!wholeNumber(item, QStringLiteral("the student count"), QStringLiteral("student count"),
                          Gradebook::MaxStudents, students))
             return false;
-        book.StudentCount = static_cast<std::int16_t>(students);
+        book.studentCount = static_cast<std::int16_t>(students);
 
-        for (int s = 0; s < book.StudentCount; ++s) {
+        for (int s = 0; s < book.studentCount; ++s) {
             if (!next(item, QStringLiteral("the name of student %1").arg(s + 1)))
                 return false;
-            book.StudentNames[s] = item.text;
+            book.studentNames[s] = item.text;
             for (int c = 1; c <= Gradebook::CategoryCount; ++c) {
-                const int count = book.GradeCountBound(c);
+                const int count = book.gradeCountBound(c);
                 for (int g = 1; g <= count; ++g) {
                     // The description is built only when the record is missing.
                     auto what = [&] {
                         return QStringLiteral("grade %1 of %2 for student %3 (\"%4\")")
                             .arg(g)
-                            .arg(Gradebook::FixedCategoryNames().at(c))
+                            .arg(Gradebook::fixedCategoryNames().at(c))
                             .arg(s + 1)
-                            .arg(book.StudentNames[s]);
+                            .arg(book.studentNames[s]);
                     };
                     if (!next(item, what))
                         return false;
-                    book.Grades(g, c, s) = DelimitedReader::toCell(item);
+                    book.grades(g, c, s) = DelimitedReader::toCell(item);
                 }
             }
         }
@@ -83,7 +83,7 @@ private:
 
     bool wholeNumber(const DelimitedReader::Item& item, const QString& what, const QString& field, int most,
                      double& value) {
-        const auto number = ParseNumericText(item.text);
+        const auto number = parseNumericText(item.text);
         if (!number) {
             error_ = QStringLiteral("Line %1: the %2 of %3 is \"%4\", which is not a number.")
                          .arg(item.line)
@@ -107,27 +107,27 @@ private:
 
 } // namespace
 
-bool ReadGradeRecords(const QByteArray& bytes, Gradebook& book, QString& error) {
+bool readGradeRecords(const QByteArray& bytes, Gradebook& book, QString& error) {
     GradeFileReader reader(bytes, error);
     return reader.read(book);
 }
 
-bool WriteGradeRecords(const Gradebook& book, QByteArray& bytes, QString& error) {
+bool writeGradeRecords(const Gradebook& book, QByteArray& bytes, QString& error) {
     DelimitedWriter out;
     for (int c = 1; c <= Gradebook::CategoryCount; ++c) {
-        out.cell(c < static_cast<int>(book.Weights.size()) ? book.Weights[c] : ValueCell(0));
-        out.number(c < static_cast<int>(book.GradeCounts.size()) ? book.GradeCounts[c].numericValue() : 0);
+        out.cell(c < static_cast<int>(book.weights.size()) ? book.weights[c] : ValueCell(0));
+        out.number(c < static_cast<int>(book.gradeCounts.size()) ? book.gradeCounts[c].numericValue() : 0);
         out.endRecord();
     }
-    out.number(book.StudentCount);
+    out.number(book.studentCount);
     out.endRecord();
-    for (int s = 0; s < book.StudentCount && s < book.StudentNames.size(); ++s) {
-        out.text(book.StudentNames[s]);
+    for (int s = 0; s < book.studentCount && s < book.studentNames.size(); ++s) {
+        out.text(book.studentNames[s]);
         out.endRecord();
         for (int c = 1; c <= Gradebook::CategoryCount; ++c) {
-            const int count = book.GradeCountBound(c);
+            const int count = book.gradeCountBound(c);
             for (int g = 1; g <= count; ++g) {
-                out.cell(book.Grades(g, c, s));
+                out.cell(book.grades(g, c, s));
                 out.endRecord();
             }
         }

@@ -12,7 +12,7 @@ class Gradebook;
 // Reads the grade file layout into book, which is given the full shape first. On failure returns false,
 // sets error to a readable description (which record, what was wrong) and leaves book in full shape with
 // whatever was read; the caller empties it. Data after the last grade of the last student is ignored.
-bool ReadGradeRecords(const QByteArray& bytes, Gradebook& book, QString& error);
+bool readGradeRecords(const QByteArray& bytes, Gradebook& book, QString& error);
 
 // Writes the grade file layout of book. Fails, with error set, when a text cannot be stored in the file.
-bool WriteGradeRecords(const Gradebook& book, QByteArray& bytes, QString& error);
+bool writeGradeRecords(const Gradebook& book, QByteArray& bytes, QString& error);

@@ -5,7 +5,7 @@
 
 namespace LessonDate {
 
-std::optional<QDate> Parse(const QString& text) {
+std::optional<QDate> parse(const QString& text) {
     static const QRegularExpression form(
         QStringLiteral(R"(^\s*(\d{1,2})[/.-](\d{1,2})[/.-](\d{4}|\d{2})\s*$)"));
     const QRegularExpressionMatch m = form.match(text);
@@ -22,11 +22,11 @@ std::optional<QDate> Parse(const QString& text) {
     return date;
 }
 
-QString Short(QDate date) {
+QString shortDate(QDate date) {
     return date.toString(QStringLiteral("MM/dd/yyyy"));
 }
 
-QString Heading(QDate date) {
+QString heading(QDate date) {
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QStringLiteral("dddd MM/dd/yyyy"));
 }
 

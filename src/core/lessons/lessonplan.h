@@ -14,29 +14,29 @@ public:
     // The records of a plan file: the period names, then the plan texts day by day.
     static constexpr int RecordCount = PeriodCount + TextCount;
 
-    QStringList PeriodNames{QString()};
-    QStringList PlanTexts{QString()};
+    QStringList periodNames{QString()};
+    QStringList planTexts{QString()};
 
     // Seven empty period names and thirty-five empty plan texts.
-    void MakeBlank() {
-        PeriodNames = QStringList(PeriodCount);
-        PlanTexts = QStringList(TextCount);
+    void makeBlank() {
+        periodNames = QStringList(PeriodCount);
+        planTexts = QStringList(TextCount);
     }
     // The no-document shape: one empty element each.
-    void Empty() {
-        PeriodNames = QStringList(1);
-        PlanTexts = QStringList(1);
+    void empty() {
+        periodNames = QStringList(1);
+        planTexts = QStringList(1);
     }
-    bool IsBlankShape() const { return PeriodNames.size() == PeriodCount && PlanTexts.size() == TextCount; }
+    bool isBlankShape() const { return periodNames.size() == PeriodCount && planTexts.size() == TextCount; }
 
     // "Period 1" to "Period 7" into the period names.
-    void SetDefaultPeriodNames() {
-        PeriodNames = QStringList(PeriodCount);
+    void setDefaultPeriodNames() {
+        periodNames = QStringList(PeriodCount);
         for (int p = 0; p < PeriodCount; ++p)
-            PeriodNames[p] = DefaultPeriodName(p);
+            periodNames[p] = defaultPeriodName(p);
     }
     // The default name of period index p (0 to 6): "Period " and p + 1.
-    static QString DefaultPeriodName(int p) { return QStringLiteral("Period ") + QString::number(p + 1); }
+    static QString defaultPeriodName(int p) { return QStringLiteral("Period ") + QString::number(p + 1); }
 
-    static int TextIndex(int day, int period) { return PeriodCount * day + period; }
+    static int textIndex(int day, int period) { return PeriodCount * day + period; }
 };

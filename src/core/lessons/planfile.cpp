@@ -10,7 +10,7 @@ const char* const DayNames[LessonPlan::DayCount] = {"Monday", "Tuesday", "Wednes
 
 // Reads the first count records into the plan's names and texts.
 bool readRecords(const QByteArray& bytes, LessonPlan& plan, int count, QString& error) {
-    plan.MakeBlank();
+    plan.makeBlank();
     DelimitedReader reader(bytes);
     for (int record = 1; record <= count; ++record) {
         const int line = reader.line();
@@ -19,21 +19,21 @@ bool readRecords(const QByteArray& bytes, LessonPlan& plan, int count, QString& 
             error = QStringLiteral("The file ends too early: record %1 of %2, %3, is missing (line %4).")
                         .arg(record)
                         .arg(LessonPlan::RecordCount)
-                        .arg(LessonRecordName(record))
+                        .arg(lessonRecordName(record))
                         .arg(line);
             return false;
         }
         if (record <= LessonPlan::PeriodCount)
-            plan.PeriodNames[record - 1] = item->text;
+            plan.periodNames[record - 1] = item->text;
         else
-            plan.PlanTexts[record - 1 - LessonPlan::PeriodCount] = item->text;
+            plan.planTexts[record - 1 - LessonPlan::PeriodCount] = item->text;
     }
     return true;
 }
 
 } // namespace
 
-QString LessonRecordName(int record) {
+QString lessonRecordName(int record) {
     if (record <= LessonPlan::PeriodCount)
         return QStringLiteral("the name of period %1").arg(record);
     const int index = record - 1 - LessonPlan::PeriodCount;
@@ -42,22 +42,22 @@ QString LessonRecordName(int record) {
         .arg(index % LessonPlan::PeriodCount + 1);
 }
 
-bool ReadLessonRecords(const QByteArray& bytes, LessonPlan& plan, QString& error) {
+bool readLessonRecords(const QByteArray& bytes, LessonPlan& plan, QString& error) {
     return readRecords(bytes, plan, LessonPlan::RecordCount, error);
 }
 
-bool ReadPeriodNames(const QByteArray& bytes, LessonPlan& plan, QString& error) {
+bool readPeriodNames(const QByteArray& bytes, LessonPlan& plan, QString& error) {
     return readRecords(bytes, plan, LessonPlan::PeriodCount, error);
 }
 
-bool WriteLessonRecords(const LessonPlan& plan, QByteArray& bytes, QString& error) {
+bool writeLessonRecords(const LessonPlan& plan, QByteArray& bytes, QString& error) {
     DelimitedWriter out;
     for (int p = 0; p < LessonPlan::PeriodCount; ++p) {
-        out.text(plan.PeriodNames.value(p));
+        out.text(plan.periodNames.value(p));
         out.endRecord();
     }
     for (int i = 0; i < LessonPlan::TextCount; ++i) {
-        out.text(plan.PlanTexts.value(i));
+        out.text(plan.planTexts.value(i));
         out.endRecord();
     }
     if (!out.ok()) {

@@ -12,16 +12,16 @@ class LessonPlan;
 // Reads all 42 records into plan, which is made blank first. On failure returns false with error set to
 // a readable description (the end of the file reached early names the missing record); plan then holds
 // what was read and the caller empties it.
-bool ReadLessonRecords(const QByteArray& bytes, LessonPlan& plan, QString& error);
+bool readLessonRecords(const QByteArray& bytes, LessonPlan& plan, QString& error);
 
 // Reads only the seven period names (records 1 to 7) into a blank plan, for taking the periods of
 // another plan. Fails like ReadLessonRecords when the file has fewer than seven items.
-bool ReadPeriodNames(const QByteArray& bytes, LessonPlan& plan, QString& error);
+bool readPeriodNames(const QByteArray& bytes, LessonPlan& plan, QString& error);
 
 // Writes the 42 records of plan. Fails, with error set, when a text cannot be stored in the file (a
 // double quote, or a character outside the file's character set).
-bool WriteLessonRecords(const LessonPlan& plan, QByteArray& bytes, QString& error);
+bool writeLessonRecords(const LessonPlan& plan, QByteArray& bytes, QString& error);
 
 // What record n (1 to 42) of a plan file holds, for messages: "the name of period 3",
 // "the Thursday plan of period 2".
-QString LessonRecordName(int record);
+QString lessonRecordName(int record);

@@ -12,14 +12,14 @@ bool isBreak(QChar c) {
 
 } // namespace
 
-int Length(QStringView boxText) {
+int length(QStringView boxText) {
     int length = 0;
     for (QChar c : boxText)
         length += isBreak(c) ? 2 : 1;
     return length;
 }
 
-QString FromBox(QStringView boxText) {
+QString fromBox(QStringView boxText) {
     QString text;
     text.reserve(boxText.size() + 8);
     for (qsizetype i = 0; i < boxText.size(); ++i) {
@@ -37,7 +37,7 @@ QString FromBox(QStringView boxText) {
     return text;
 }
 
-std::optional<QString> Admit(QStringView incoming) {
+std::optional<QString> admit(QStringView incoming) {
     QString text;
     text.reserve(incoming.size());
     for (qsizetype i = 0; i < incoming.size(); ++i) {
@@ -59,7 +59,7 @@ std::optional<QString> Admit(QStringView incoming) {
     return text;
 }
 
-QString Fit(const QString& text, int room) {
+QString fit(const QString& text, int room) {
     int used = 0;
     qsizetype n = 0;
     for (; n < text.size(); ++n) {

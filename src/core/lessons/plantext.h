@@ -12,16 +12,16 @@ namespace PlanText {
 constexpr int MaxLength = 180;
 
 // The length of a box's text, line breaks ("\n" or the paragraph separator) counting two.
-int Length(QStringView boxText);
+int length(QStringView boxText);
 
 // The text of a box as the plan keeps it: every line break as CR LF.
-QString FromBox(QStringView boxText);
+QString fromBox(QStringView boxText);
 
 // Text about to be typed or pasted into a box, with line breaks as "\n" and double quotes turned into
 // apostrophes; nothing when it holds a character the file cannot store.
-std::optional<QString> Admit(QStringView incoming);
+std::optional<QString> admit(QStringView incoming);
 
 // The longest start of text (as Admit returns it) whose Length fits into room.
-QString Fit(const QString& text, int room);
+QString fit(const QString& text, int room);
 
 } // namespace PlanText

@@ -14,12 +14,12 @@ void LessonPrintout::setBodyFont(Printer& printer) {
     printer.setFontBold(false);
 }
 
-bool LessonPrintout::Print(Printer& printer, QDate& lastDate) const {
+bool LessonPrintout::print(Printer& printer, QDate& lastDate) const {
     QDate heading = date;
     lastDate = heading;
     printer.setScaleMode(5);
     printer.setScaleLeft(-0.75);
-    printer.Print(); // in whatever font the printer has at this moment
+    printer.print(); // in whatever font the printer has at this moment
     setBodyFont(printer);
     if (choice == CurrentDay) {
         printDay(printer, shownDay, heading);
@@ -27,8 +27,8 @@ bool LessonPrintout::Print(Printer& printer, QDate& lastDate) const {
         for (int day = 0; day < LessonPlan::DayCount && printer.ok(); ++day) {
             printDay(printer, day, heading);
             if (day < LessonPlan::DayCount - 1) {
-                printer.NewPage();
-                printer.Print();
+                printer.newPage();
+                printer.print();
                 setBodyFont(printer);
                 heading = heading.addDays(1);
                 lastDate = heading;
@@ -37,22 +37,22 @@ bool LessonPrintout::Print(Printer& printer, QDate& lastDate) const {
     }
     if (!printer.ok())
         return false;
-    printer.EndDoc();
+    printer.endDoc();
     return printer.ok();
 }
 
 void LessonPrintout::printDay(Printer& printer, int day, QDate date) const {
-    printer.Print();
-    printer.Print(
-        {Printer::Tab{HeadingColumn}, QStringLiteral("Lesson Plan for ") + LessonDate::Heading(date)});
-    printer.Print();
+    printer.print();
+    printer.print(
+        {Printer::Tab{HeadingColumn}, QStringLiteral("Lesson Plan for ") + LessonDate::heading(date)});
+    printer.print();
     for (int p = 0; p < LessonPlan::PeriodCount; ++p) {
         printer.setFontBold(true);
-        printer.Print({periodNames.value(p)});
+        printer.print({periodNames.value(p)});
         printer.setFontBold(false);
-        const QStringList lines = boxLines.value(LessonPlan::TextIndex(day, p), QStringList{QString()});
+        const QStringList lines = boxLines.value(LessonPlan::textIndex(day, p), QStringList{QString()});
         for (const QString& line : lines)
-            printer.Print({line});
-        printer.Print();
+            printer.print({line});
+        printer.print();
     }
 }

@@ -23,7 +23,7 @@ public:
     // Prints through printer and ends the document. Returns false when the printer failed (its error()
     // says why); the printout stops at the failing step. lastDate receives the date of the last heading
     // printed.
-    bool Print(Printer& printer, QDate& lastDate) const;
+    bool print(Printer& printer, QDate& lastDate) const;
 
 private:
     void printDay(Printer& printer, int day, QDate date) const;

@@ -23,7 +23,7 @@ constexpr int PdfResolution = 1200; // dots per inch of the PDF's coordinate sys
 
 // A number item: its sign's place (a blank or "-"), its digits and one blank.
 QString numberItem(double value) {
-    return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + NumberText(std::abs(value)) +
+    return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + numberText(std::abs(value)) +
            QLatin1Char(' ');
 }
 
@@ -77,149 +77,149 @@ struct Printer::State {
     QFontMetricsF metrics() const { return QFontMetricsF(font, device.get()); }
 };
 
-Printer::Printer(QObject* parent) : QObject(parent), d(std::make_unique<State>()) {}
+Printer::Printer(QObject* parent) : QObject(parent), d_(std::make_unique<State>()) {}
 
 Printer::~Printer() = default;
 
 void Printer::setScaleMode(int mode) {
     if (mode == 5)
-        d->scaleMode = mode;
+        d_->scaleMode = mode;
 }
 
 void Printer::setScaleLeft(double left) {
-    d->scaleLeft = left;
+    d_->scaleLeft = left;
 }
 
 void Printer::setFontName(const QString& name) {
-    d->fontName = name;
-    d->font.setFamily(name);
+    d_->fontName = name;
+    d_->font.setFamily(name);
 }
 
 void Printer::setFontSize(double points) {
     if (points > 0)
-        d->font.setPointSizeF(points);
+        d_->font.setPointSizeF(points);
 }
 
 void Printer::setFontBold(bool bold) {
-    d->font.setBold(bold);
+    d_->font.setBold(bold);
 }
 
 void Printer::setFontUnderline(bool underline) {
-    d->font.setUnderline(underline);
+    d_->font.setUnderline(underline);
 }
 
 int Printer::scaleMode() const {
-    return d->scaleMode;
+    return d_->scaleMode;
 }
 
 double Printer::scaleLeft() const {
-    return d->scaleLeft;
+    return d_->scaleLeft;
 }
 
 QString Printer::fontName() const {
-    return d->fontName;
+    return d_->fontName;
 }
 
 double Printer::fontSize() const {
-    return d->font.pointSizeF();
+    return d_->font.pointSizeF();
 }
 
 bool Printer::fontBold() const {
-    return d->font.bold();
+    return d_->font.bold();
 }
 
 bool Printer::fontUnderline() const {
-    return d->font.underline();
+    return d_->font.underline();
 }
 
 QFont Printer::font() const {
-    return d->font;
+    return d_->font;
 }
 
-void Printer::Print(const QList<Item>& items, bool endLine) {
+void Printer::print(const QList<Item>& items, bool endLine) {
     if (!startOutput())
         return;
-    const QFontMetricsF metrics = d->metrics();
+    const QFontMetricsF metrics = d_->metrics();
     const double height = lineHeight();
     for (const Item& item : items) {
         if (const auto* tab = std::get_if<Tab>(&item)) {
-            const double target = (std::max(tab->column, 1) - 1) * metrics.averageCharWidth() / d->dpiX();
-            if (d->x > target + Tolerance)
+            const double target = (std::max(tab->column, 1) - 1) * metrics.averageCharWidth() / d_->dpiX();
+            if (d_->x > target + Tolerance)
                 nextLine(height);
-            d->x = target;
+            d_->x = target;
         } else if (const auto* number = std::get_if<double>(&item)) {
             drawText(numberItem(*number));
         } else {
             drawText(std::get<QString>(item));
         }
-        if (d->phase != State::Phase::Open)
+        if (d_->phase != State::Phase::Open)
             return;
     }
     if (endLine)
         nextLine(height);
 }
 
-double Printer::CurrentX() const {
-    return d->x;
+double Printer::currentX() const {
+    return d_->x;
 }
 
-double Printer::CurrentY() const {
-    return d->y;
+double Printer::currentY() const {
+    return d_->y;
 }
 
 void Printer::setCurrentX(double inches) {
-    if (d->phase != State::Phase::Failed)
-        d->x = inches;
+    if (d_->phase != State::Phase::Failed)
+        d_->x = inches;
 }
 
 void Printer::setCurrentY(double inches) {
-    if (d->phase != State::Phase::Failed)
-        d->y = inches;
+    if (d_->phase != State::Phase::Failed)
+        d_->y = inches;
 }
 
-void Printer::Line() {
+void Printer::line() {
     if (!startOutput())
         return;
     const int line = markLine(0);
     if (!reachPage())
         return;
-    const double px = (d->x - d->scaleLeft) * d->dpiX();
-    const double py = d->y * d->dpiY();
-    d->painter.save();
-    d->painter.setPen(QPen(Qt::black, RuleWidth * d->dpiY()));
-    d->painter.drawLine(QPointF(px, py), QPointF(px + RuleLength * d->dpiX(), py));
-    d->painter.restore();
+    const double px = (d_->x - d_->scaleLeft) * d_->dpiX();
+    const double py = d_->y * d_->dpiY();
+    d_->painter.save();
+    d_->painter.setPen(QPen(Qt::black, RuleWidth * d_->dpiY()));
+    d_->painter.drawLine(QPointF(px, py), QPointF(px + RuleLength * d_->dpiX(), py));
+    d_->painter.restore();
     PrintRecord record = recordHere(line);
     record.rule = true;
     records_.append(record);
-    d->x += RuleLength;
+    d_->x += RuleLength;
 }
 
-int Printer::Page() const {
-    return d->page;
+int Printer::page() const {
+    return d_->page;
 }
 
-void Printer::NewPage() {
+void Printer::newPage() {
     if (!startOutput())
         return;
     addPage();
 }
 
-void Printer::EndDoc() {
-    if (d->phase == State::Phase::Failed)
-        d->phase = State::Phase::Idle;
-    if (d->phase != State::Phase::Open)
+void Printer::endDoc() {
+    if (d_->phase == State::Phase::Failed)
+        d_->phase = State::Phase::Idle;
+    if (d_->phase != State::Phase::Open)
         return;
     QString problem;
-    if (!d->painter.end())
+    if (!d_->painter.end())
         problem = QStringLiteral("The printout could not be finished.");
     const QString where = problem.isEmpty() ? finishDevice(problem) : QString();
-    d->device.reset();
-    d->file.reset();
-    d->phase = State::Phase::Idle;
-    d->page = 1;
-    d->x = 0;
-    d->y = 0;
+    d_->device.reset();
+    d_->file.reset();
+    d_->phase = State::Phase::Idle;
+    d_->page = 1;
+    d_->x = 0;
+    d_->y = 0;
     if (!problem.isEmpty()) {
         error_ = problem;
         return;
@@ -228,19 +228,19 @@ void Printer::EndDoc() {
 }
 
 void Printer::setPdfPath(const QString& path) {
-    d->pdfPath = path;
+    d_->pdfPath = path;
 }
 
 QString Printer::pdfPath() const {
-    return d->pdfPath;
+    return d_->pdfPath;
 }
 
 QString Printer::outputFile() const {
-    return d->outputFile;
+    return d_->outputFile;
 }
 
 int Printer::pageCount() const {
-    return int(d->lineTops.size());
+    return int(d_->lineTops.size());
 }
 
 QList<PrintRecord> Printer::lineRecords(int page, int line) const {
@@ -257,7 +257,7 @@ QStringList Printer::pageLines(int page) const {
     QStringList lines;
     if (page < 1 || page > pageCount())
         return lines;
-    for (int line = 0; line < d->lineTops[page - 1].size(); ++line) {
+    for (int line = 0; line < d_->lineTops[page - 1].size(); ++line) {
         QStringList items;
         for (const PrintRecord& record : lineRecords(page, line))
             items.append(record.rule ? QStringLiteral("----") : record.text);
@@ -267,7 +267,7 @@ QStringList Printer::pageLines(int page) const {
 }
 
 std::unique_ptr<QPagedPaintDevice> Printer::openDevice(QString& error) {
-    const QString path = d->pdfPath.isEmpty() ? newPdfPath(error) : d->pdfPath;
+    const QString path = d_->pdfPath.isEmpty() ? newPdfPath(error) : d_->pdfPath;
     if (path.isEmpty())
         return nullptr;
     auto file = std::make_unique<QSaveFile>(path);
@@ -282,142 +282,142 @@ std::unique_ptr<QPagedPaintDevice> Printer::openDevice(QString& error) {
         QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     writer->setTitle(QStringLiteral("Quillory printout"));
     writer->setCreator(QStringLiteral("Quillory"));
-    d->file = std::move(file);
-    d->outputFile = path;
+    d_->file = std::move(file);
+    d_->outputFile = path;
     return writer;
 }
 
 QString Printer::finishDevice(QString& error) {
-    if (!d->file)
+    if (!d_->file)
         return {};
-    if (!d->file->commit()) {
+    if (!d_->file->commit()) {
         error = QStringLiteral("The file %1 could not be written: %2.")
-                    .arg(QDir::toNativeSeparators(d->outputFile), d->file->errorString());
+                    .arg(QDir::toNativeSeparators(d_->outputFile), d_->file->errorString());
         return {};
     }
-    return QDir::toNativeSeparators(d->outputFile);
+    return QDir::toNativeSeparators(d_->outputFile);
 }
 
 // Opens a new printout when none is open; false when the printer has failed.
 bool Printer::startOutput() {
-    if (d->phase == State::Phase::Open)
+    if (d_->phase == State::Phase::Open)
         return true;
-    if (d->phase == State::Phase::Failed)
+    if (d_->phase == State::Phase::Failed)
         return false;
     records_.clear();
     error_.clear();
-    d->lineTops = {{}};
-    d->page = 1;
-    d->devicePage = 1;
+    d_->lineTops = {{}};
+    d_->page = 1;
+    d_->devicePage = 1;
     QString problem;
-    d->device = openDevice(problem);
-    if (!d->device) {
+    d_->device = openDevice(problem);
+    if (!d_->device) {
         fail(problem.isEmpty() ? QStringLiteral("The printer could not be started.") : problem);
         return false;
     }
-    if (!d->painter.begin(d->device.get())) {
-        d->device.reset();
-        d->file.reset();
+    if (!d_->painter.begin(d_->device.get())) {
+        d_->device.reset();
+        d_->file.reset();
         fail(QStringLiteral("The printer could not be started."));
         return false;
     }
-    d->phase = State::Phase::Open;
+    d_->phase = State::Phase::Open;
     return true;
 }
 
 // Ends the printout as failed; the printer takes new output again once control is back in the event loop.
 void Printer::fail(const QString& message) {
     error_ = message;
-    if (d->painter.isActive())
-        d->painter.end();
-    d->device.reset();
-    d->file.reset();
-    d->phase = State::Phase::Failed;
+    if (d_->painter.isActive())
+        d_->painter.end();
+    d_->device.reset();
+    d_->file.reset();
+    d_->phase = State::Phase::Failed;
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (d->phase == State::Phase::Failed)
-                d->phase = State::Phase::Idle;
+            if (d_->phase == State::Phase::Failed)
+                d_->phase = State::Phase::Idle;
         },
         Qt::QueuedConnection);
 }
 
 double Printer::lineHeight() const {
-    return d->metrics().height() / d->dpiY();
+    return d_->metrics().height() / d_->dpiY();
 }
 
 // Makes the current height a line of the page (going to a new page when a line of the given height does
 // not fit below it) and returns that line's index.
 int Printer::markLine(double height) {
-    if (d->y > Tolerance && d->y + height > d->pageHeight() + Tolerance) {
-        const double x = d->x;
+    if (d_->y > Tolerance && d_->y + height > d_->pageHeight() + Tolerance) {
+        const double x = d_->x;
         addPage();
-        d->x = x;
+        d_->x = x;
     }
-    QList<double>& tops = d->lineTops[d->page - 1];
-    const auto at = std::lower_bound(tops.begin(), tops.end(), d->y - Tolerance);
+    QList<double>& tops = d_->lineTops[d_->page - 1];
+    const auto at = std::lower_bound(tops.begin(), tops.end(), d_->y - Tolerance);
     const int index = int(at - tops.begin());
-    if (at != tops.end() && *at <= d->y + Tolerance)
+    if (at != tops.end() && *at <= d_->y + Tolerance)
         return index;
-    tops.insert(index, d->y);
+    tops.insert(index, d_->y);
     for (PrintRecord& record : records_)
-        if (record.page == d->page && record.line >= index)
+        if (record.page == d_->page && record.line >= index)
             ++record.line;
     return index;
 }
 
 // Brings the device to the page being built, putting out any pages in between.
 bool Printer::reachPage() {
-    while (d->devicePage < d->page) {
-        if (!d->device->newPage()) {
+    while (d_->devicePage < d_->page) {
+        if (!d_->device->newPage()) {
             fail(QStringLiteral("The printer could not start a new page."));
             return false;
         }
-        ++d->devicePage;
+        ++d_->devicePage;
     }
     return true;
 }
 
 void Printer::nextLine(double height) {
     markLine(height);
-    d->y += height;
-    d->x = 0;
+    d_->y += height;
+    d_->x = 0;
 }
 
 // Draws one text item at the print position and moves the position to its end.
 void Printer::drawText(const QString& text) {
     if (text.isEmpty())
         return;
-    const QFontMetricsF metrics = d->metrics();
-    const int line = markLine(metrics.height() / d->dpiY());
+    const QFontMetricsF metrics = d_->metrics();
+    const int line = markLine(metrics.height() / d_->dpiY());
     if (!reachPage())
         return;
-    d->painter.setFont(d->font);
-    d->painter.setPen(Qt::black);
-    d->painter.drawText(QPointF((d->x - d->scaleLeft) * d->dpiX(), d->y * d->dpiY() + metrics.ascent()),
+    d_->painter.setFont(d_->font);
+    d_->painter.setPen(Qt::black);
+    d_->painter.drawText(QPointF((d_->x - d_->scaleLeft) * d_->dpiX(), d_->y * d_->dpiY() + metrics.ascent()),
                         text);
     PrintRecord record = recordHere(line);
     record.text = text;
-    record.bold = d->font.bold();
-    record.underline = d->font.underline();
+    record.bold = d_->font.bold();
+    record.underline = d_->font.underline();
     records_.append(record);
-    d->x += metrics.horizontalAdvance(text) / d->dpiX();
+    d_->x += metrics.horizontalAdvance(text) / d_->dpiX();
 }
 
 // A record of what is drawn at the print position on the given line of the current page.
 PrintRecord Printer::recordHere(int line) const {
     PrintRecord record;
-    record.page = d->page;
+    record.page = d_->page;
     record.line = line;
-    record.x = d->x;
-    record.y = d->y;
+    record.x = d_->x;
+    record.y = d_->y;
     return record;
 }
 
 // Starts the next page at its top; the device follows when something is drawn on it.
 void Printer::addPage() {
-    ++d->page;
-    d->lineTops.append(QList<double>());
-    d->x = 0;
-    d->y = 0;
+    ++d_->page;
+    d_->lineTops.append(QList<double>());
+    d_->x = 0;
+    d_->y = 0;
 }

@@ -63,18 +63,18 @@ public:
 
     // One print statement. With endLine the statement ends the line; otherwise the position stays after
     // the last item (a trailing ";"). No items with endLine prints an empty line.
-    void Print(const QList<Item>& items = {}, bool endLine = true);
+    void print(const QList<Item>& items = {}, bool endLine = true);
 
     // The print position in inches: x from the left margin, y from the top of the printable area.
-    double CurrentX() const;
-    double CurrentY() const;
+    double currentX() const;
+    double currentY() const;
     void setCurrentX(double inches);
     void setCurrentY(double inches);
 
-    void Line();      // a 6.5-inch rule from the current position; the position moves to its right end
-    int Page() const; // the page being built, from 1
-    void NewPage();   // ends the page; output goes on at the top of the next page
-    void EndDoc();    // ends the printout and hands it to the printer
+    void line();      // a 6.5-inch rule from the current position; the position moves to its right end
+    int page() const; // the page being built, from 1
+    void newPage();   // ends the page; output goes on at the top of the next page
+    void endDoc();    // ends the printout and hands it to the printer
 
     bool ok() const { return error_.isEmpty(); }
     QString error() const { return error_; }
@@ -121,7 +121,7 @@ private:
     void addPage();
 
     struct State;
-    std::unique_ptr<State> d;
+    std::unique_ptr<State> d_;
     QList<PrintRecord> records_;
     QString error_;
 };

@@ -7,7 +7,7 @@
 
 namespace DataFile {
 
-bool Read(const QString& path, QByteArray& bytes, QString& error) {
+bool read(const QString& path, QByteArray& bytes, QString& error) {
     QFile file(path);
     if (QFileInfo(path).isDir()) {
         error = QStringLiteral("%1 is a folder, not a file.").arg(QDir::toNativeSeparators(path));
@@ -29,7 +29,7 @@ bool Read(const QString& path, QByteArray& bytes, QString& error) {
     return true;
 }
 
-bool Write(const QString& path, const QByteArray& bytes, QString& error) {
+bool write(const QString& path, const QByteArray& bytes, QString& error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         error = file.errorString() + QStringLiteral(" (") + QDir::toNativeSeparators(path) + u')';
@@ -47,7 +47,7 @@ bool Write(const QString& path, const QByteArray& bytes, QString& error) {
     return true;
 }
 
-QString WithExtension(const QString& path, const QString& extension) {
+QString withExtension(const QString& path, const QString& extension) {
     if (path.size() >= 4 && path.at(path.size() - 4) == u'.')
         return path;
     return path + extension;

@@ -10,11 +10,11 @@ namespace DataFile {
 // Far above any class or plan file; a larger file is refused rather than read into memory.
 constexpr qint64 MaxSize = 64 * 1024 * 1024;
 
-bool Read(const QString& path, QByteArray& bytes, QString& error);
-bool Write(const QString& path, const QByteArray& bytes, QString& error);
+bool read(const QString& path, QByteArray& bytes, QString& error);
+bool write(const QString& path, const QByteArray& bytes, QString& error);
 
 // The extension rule of Save As: when the fourth character from the end of path is not ".", extension
 // (".grd", ".pln") is appended.
-QString WithExtension(const QString& path, const QString& extension);
+QString withExtension(const QString& path, const QString& extension);
 
 } // namespace DataFile

@@ -59,7 +59,7 @@ ValueCell DelimitedReader::toCell(const Item& item) {
         return ValueCell(item.text);
     if (item.text.isEmpty())
         return ValueCell();
-    if (const auto number = ParseNumericText(item.text))
+    if (const auto number = parseNumericText(item.text))
         return ValueCell(*number);
     return ValueCell(item.text);
 }

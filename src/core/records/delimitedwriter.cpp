@@ -36,7 +36,7 @@ void DelimitedWriter::text(const QString& value) {
 
 void DelimitedWriter::number(double value) {
     separate();
-    bytes_.append(NumberText(value).toLatin1());
+    bytes_.append(numberText(value).toLatin1());
 }
 
 void DelimitedWriter::empty() {

@@ -57,7 +57,7 @@ double toDouble(QStringView number) {
 
 } // namespace
 
-QString NumberText(double value) {
+QString numberText(double value) {
     if (std::isnan(value))
         return QStringLiteral("NaN");
     if (std::isinf(value))
@@ -80,11 +80,11 @@ QString NumberText(double value) {
     return mantissa + u'E' + sign + exponent;
 }
 
-bool IsNumericText(QStringView text) {
-    return ParseNumericText(text).has_value();
+bool isNumericText(QStringView text) {
+    return parseNumericText(text).has_value();
 }
 
-std::optional<double> ParseNumericText(QStringView text) {
+std::optional<double> parseNumericText(QStringView text) {
     qsizetype start = 0;
     qsizetype end = text.size();
     while (start < end && isBlank(text[start]))
@@ -97,7 +97,7 @@ std::optional<double> ParseNumericText(QStringView text) {
     return toDouble(body);
 }
 
-double LeadingNumber(QStringView text) {
+double leadingNumber(QStringView text) {
     QString compact;
     compact.reserve(text.size());
     for (QChar c : text)

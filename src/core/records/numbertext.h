@@ -10,15 +10,15 @@
 // The text form of a number: at most 15 significant digits, "." as the decimal separator, "-" before
 // negatives, "0" before the point for fractions, no trailing zeros or trailing point, no blanks.
 // 87 and two thirds reads "87.6666666666667", 92 reads "92", 0.5 reads "0.5".
-QString NumberText(double value);
+QString numberText(double value);
 
 // A numeric text reads entirely as a decimal number: optional blanks, an optional sign, digits with at
 // most one decimal point (at least one digit), an optional exponent, optional blanks.
-bool IsNumericText(QStringView text);
+bool isNumericText(QStringView text);
 
 // The number a numeric text reads as, or nothing when the text is not numeric.
-std::optional<double> ParseNumericText(QStringView text);
+std::optional<double> parseNumericText(QStringView text);
 
 // The longest leading part of the text that reads as a number, blanks ignored; 0 when there is none.
 // "70" gives 70, "69.5abc" gives 69.5, " 1 2" gives 12, "abc" gives 0.
-double LeadingNumber(QStringView text);
+double leadingNumber(QStringView text);

@@ -7,7 +7,7 @@ double ValueCell::numericValue() const {
     case Kind::Number:
         return number_;
     case Kind::Text:
-        return ParseNumericText(text_).value_or(0.0);
+        return parseNumericText(text_).value_or(0.0);
     case Kind::Empty:
         break;
     }
@@ -17,7 +17,7 @@ double ValueCell::numericValue() const {
 QString ValueCell::display() const {
     switch (kind_) {
     case Kind::Number:
-        return NumberText(number_);
+        return numberText(number_);
     case Kind::Text:
         return text_;
     case Kind::Empty:

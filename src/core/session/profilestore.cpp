@@ -6,24 +6,24 @@
 
 namespace ProfileStore {
 
-void Read(AppState& state) {
+void read(AppState& state) {
     QSettings settings(QStringLiteral("Quilly"), QStringLiteral("Quilly"));
     settings.beginGroup(QStringLiteral("User"));
-    state.School = settings.value(QStringLiteral("school")).toString();
-    state.FailLimit = ValueCell(settings.value(QStringLiteral("fail limit")).toString());
-    state.Teacher = settings.value(QStringLiteral("teacher")).toString();
-    state.GradeLevel = settings.value(QStringLiteral("grade level")).toString();
-    state.Subject = settings.value(QStringLiteral("subject")).toString();
+    state.school = settings.value(QStringLiteral("school")).toString();
+    state.failLimit = ValueCell(settings.value(QStringLiteral("fail limit")).toString());
+    state.teacher = settings.value(QStringLiteral("teacher")).toString();
+    state.gradeLevel = settings.value(QStringLiteral("grade level")).toString();
+    state.subject = settings.value(QStringLiteral("subject")).toString();
 }
 
-void Write(const AppState& state) {
+void write(const AppState& state) {
     QSettings settings(QStringLiteral("Quilly"), QStringLiteral("Quilly"));
     settings.beginGroup(QStringLiteral("User"));
-    settings.setValue(QStringLiteral("fail limit"), state.FailLimit.display());
-    settings.setValue(QStringLiteral("school"), state.School);
-    settings.setValue(QStringLiteral("teacher"), state.Teacher);
-    settings.setValue(QStringLiteral("grade level"), state.GradeLevel);
-    settings.setValue(QStringLiteral("subject"), state.Subject);
+    settings.setValue(QStringLiteral("fail limit"), state.failLimit.display());
+    settings.setValue(QStringLiteral("school"), state.school);
+    settings.setValue(QStringLiteral("teacher"), state.teacher);
+    settings.setValue(QStringLiteral("grade level"), state.gradeLevel);
+    settings.setValue(QStringLiteral("subject"), state.subject);
     settings.sync();
 }
 

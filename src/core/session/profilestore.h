@@ -7,9 +7,9 @@ namespace ProfileStore {
 
 // Reads "school", "fail limit", "teacher", "grade level" and "subject", in that order. A missing key
 // reads as empty text.
-void Read(AppState& state);
+void read(AppState& state);
 
 // Writes "fail limit", "school", "teacher", "grade level" and "subject", in that order, all as text.
-void Write(const AppState& state);
+void write(const AppState& state);
 
 } // namespace ProfileStore

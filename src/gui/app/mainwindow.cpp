@@ -69,7 +69,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 MainWindow::~MainWindow() {
     // Screens refer back to this window; take them down while it is still whole.
     if (screens_)
-        screens_->CloseAll();
+        screens_->closeAll();
     if (QGuiApplication::overrideCursor() && hourglass_)
         QGuiApplication::restoreOverrideCursor();
 }
@@ -107,17 +107,17 @@ void MainWindow::buildToolbar() {
     for (int i = 1; i <= 13; ++i)
         toolbar_[i]->setObjectName(QStringLiteral("Toolbar1_%1").arg(i));
 
-    connect(toolbar_[2], &QAction::triggered, this, &MainWindow::CommandNew);
-    connect(toolbar_[3], &QAction::triggered, this, &MainWindow::CommandOpen);
-    connect(toolbar_[4], &QAction::triggered, this, &MainWindow::CommandSave);
-    connect(toolbar_[5], &QAction::triggered, this, &MainWindow::CommandSaveAs);
-    connect(toolbar_[6], &QAction::triggered, this, &MainWindow::CommandPrint);
-    connect(toolbar_[7], &QAction::triggered, this, &MainWindow::CommandBackup);
-    connect(toolbar_[8], &QAction::triggered, this, &MainWindow::CommandRestore);
-    connect(toolbar_[9], &QAction::triggered, this, &MainWindow::CommandDelete);
-    connect(toolbar_[10], &QAction::triggered, this, &MainWindow::CommandExit);
-    connect(toolbar_[12], &QAction::triggered, this, &MainWindow::CommandLessonsMode);
-    connect(toolbar_[13], &QAction::triggered, this, &MainWindow::CommandGradesMode);
+    connect(toolbar_[2], &QAction::triggered, this, &MainWindow::commandNew);
+    connect(toolbar_[3], &QAction::triggered, this, &MainWindow::commandOpen);
+    connect(toolbar_[4], &QAction::triggered, this, &MainWindow::commandSave);
+    connect(toolbar_[5], &QAction::triggered, this, &MainWindow::commandSaveAs);
+    connect(toolbar_[6], &QAction::triggered, this, &MainWindow::commandPrint);
+    connect(toolbar_[7], &QAction::triggered, this, &MainWindow::commandBackup);
+    connect(toolbar_[8], &QAction::triggered, this, &MainWindow::commandRestore);
+    connect(toolbar_[9], &QAction::triggered, this, &MainWindow::commandDelete);
+    connect(toolbar_[10], &QAction::triggered, this, &MainWindow::commandExit);
+    connect(toolbar_[12], &QAction::triggered, this, &MainWindow::commandLessonsMode);
+    connect(toolbar_[13], &QAction::triggered, this, &MainWindow::commandGradesMode);
 
     // The date panel: white on black at the right end of the top bar.
     auto* stretch = new QWidget(bar);
@@ -145,13 +145,13 @@ void MainWindow::buildMenus() {
         item->setEnabled(index == 5 || index == 11 || !caption);
         fileItems_[index] = item;
     }
-    connect(fileItems_[0], &QAction::triggered, this, &MainWindow::CommandNew);
-    connect(fileItems_[1], &QAction::triggered, this, &MainWindow::CommandOpen);
-    connect(fileItems_[2], &QAction::triggered, this, &MainWindow::CommandSave);
-    connect(fileItems_[3], &QAction::triggered, this, &MainWindow::CommandSaveAs);
-    connect(fileItems_[5], &QAction::triggered, this, &MainWindow::CommandPrint);
-    connect(fileItems_[10], &QAction::triggered, this, &MainWindow::CommandClose);
-    connect(fileItems_[11], &QAction::triggered, this, &MainWindow::CommandExit);
+    connect(fileItems_[0], &QAction::triggered, this, &MainWindow::commandNew);
+    connect(fileItems_[1], &QAction::triggered, this, &MainWindow::commandOpen);
+    connect(fileItems_[2], &QAction::triggered, this, &MainWindow::commandSave);
+    connect(fileItems_[3], &QAction::triggered, this, &MainWindow::commandSaveAs);
+    connect(fileItems_[5], &QAction::triggered, this, &MainWindow::commandPrint);
+    connect(fileItems_[10], &QAction::triggered, this, &MainWindow::commandClose);
+    connect(fileItems_[11], &QAction::triggered, this, &MainWindow::commandExit);
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("opt"));
@@ -165,10 +165,10 @@ void MainWindow::buildMenus() {
     backup_ = addItem(options, "obackup", "&Backup", false);
     restore_ = addItem(options, "orestore", "&Restore", false);
     delete_ = addItem(options, "odelete", "&Delete", false);
-    connect(addStudent_, &QAction::triggered, this, &MainWindow::CommandAddStudent);
-    connect(backup_, &QAction::triggered, this, &MainWindow::CommandBackup);
-    connect(restore_, &QAction::triggered, this, &MainWindow::CommandRestore);
-    connect(delete_, &QAction::triggered, this, &MainWindow::CommandDelete);
+    connect(addStudent_, &QAction::triggered, this, &MainWindow::commandAddStudent);
+    connect(backup_, &QAction::triggered, this, &MainWindow::commandBackup);
+    connect(restore_, &QAction::triggered, this, &MainWindow::commandRestore);
+    connect(delete_, &QAction::triggered, this, &MainWindow::commandDelete);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("help"));
@@ -178,7 +178,7 @@ void MainWindow::buildMenus() {
     addItem(help, "disclaimer", "&Disclaimer", true);
     help->addSeparator()->setObjectName(QStringLiteral("b7"));
     addItem(help, "about", "&About Quillory", true);
-    connect(startup, &QAction::triggered, this, &MainWindow::CommandStartupForm);
+    connect(startup, &QAction::triggered, this, &MainWindow::commandStartupForm);
 }
 
 void MainWindow::buildCentralArea() {
@@ -205,21 +205,21 @@ void MainWindow::buildCentralArea() {
 void MainWindow::startUp() {
     move(-Twips::toPixels(30), -Twips::toPixels(50));
     resize(Twips::toPixels(9670), Twips::toPixels(7300));
-    SetTitleCaption();
+    setTitleCaption();
     dateLabel_->setText(QLocale(QLocale::English, QLocale::UnitedStates)
                             .toString(QDate::currentDate(), QStringLiteral("dddd,MM-dd-yyyy")));
     show();
 
-    ProfileStore::Read(state_);
-    if (state_.School.isEmpty() || state_.Teacher.isEmpty() || state_.GradeLevel.isEmpty())
-        CommandStartupForm();
+    ProfileStore::read(state_);
+    if (state_.school.isEmpty() || state_.teacher.isEmpty() || state_.gradeLevel.isEmpty())
+        commandStartupForm();
 
     toolbar_[12]->setChecked(true);
-    state_.ActiveMode = AppState::Lessons;
-    EnterNoDocumentState();
-    state_.UnsavedChanges = 0;
-    if (state_.FailLimit.isEmpty() || (state_.FailLimit.isText() && state_.FailLimit.text().isEmpty()))
-        state_.FailLimit = ValueCell(0);
+    state_.activeMode = AppState::Lessons;
+    enterNoDocumentState();
+    state_.unsavedChanges = 0;
+    if (state_.failLimit.isEmpty() || (state_.failLimit.isText() && state_.failLimit.text().isEmpty()))
+        state_.failLimit = ValueCell(0);
 }
 
 QAction* MainWindow::toolbarButton(int position) const {
@@ -230,7 +230,7 @@ QAction* MainWindow::fileItem(int index) const {
     return index >= 0 && index <= 11 ? fileItems_[index] : nullptr;
 }
 
-void MainWindow::EnterDocumentOpenState() {
+void MainWindow::enterDocumentOpenState() {
     for (int b : {2, 3, 8, 9, 12, 13})
         toolbar_[b]->setEnabled(false);
     for (int b : {4, 5, 6, 7})
@@ -245,9 +245,9 @@ void MainWindow::EnterDocumentOpenState() {
     delete_->setEnabled(false);
 }
 
-void MainWindow::EnterNoDocumentState() {
-    book_.Empty();
-    plan_.Empty();
+void MainWindow::enterNoDocumentState() {
+    book_.empty();
+    plan_.empty();
     for (int b : {2, 3, 8, 9, 12, 13})
         toolbar_[b]->setEnabled(true);
     for (int b : {4, 5, 6, 7})
@@ -256,22 +256,22 @@ void MainWindow::EnterNoDocumentState() {
         fileItems_[i]->setEnabled(true);
     for (int i : {2, 3, 5, 10})
         fileItems_[i]->setEnabled(false);
-    if (state_.ActiveMode == AppState::Grades)
+    if (state_.activeMode == AppState::Grades)
         addStudent_->setEnabled(true);
     backup_->setEnabled(false);
     restore_->setEnabled(true);
     delete_->setEnabled(true);
 }
 
-void MainWindow::SetDocumentCaption() {
-    setWindowTitle(AppTitle + QStringLiteral(" for ") + state_.CurrentFilePath);
+void MainWindow::setDocumentCaption() {
+    setWindowTitle(AppTitle + QStringLiteral(" for ") + state_.currentFilePath);
 }
 
-void MainWindow::SetTitleCaption() {
+void MainWindow::setTitleCaption() {
     setWindowTitle(AppTitle);
 }
 
-void MainWindow::SetHourglass(bool on) {
+void MainWindow::setHourglass(bool on) {
     if (on == hourglass_)
         return;
     hourglass_ = on;
@@ -281,134 +281,134 @@ void MainWindow::SetHourglass(bool on) {
         QGuiApplication::restoreOverrideCursor();
 }
 
-QString MainWindow::DocumentSavePath() {
-    if (state_.DocumentFolder.isEmpty())
-        state_.DocumentFolder = QDir::currentPath();
-    return QDir(state_.DocumentFolder).filePath(state_.CurrentFilePath);
+QString MainWindow::documentSavePath() {
+    if (state_.documentFolder.isEmpty())
+        state_.documentFolder = QDir::currentPath();
+    return QDir(state_.documentFolder).filePath(state_.currentFilePath);
 }
 
-void MainWindow::SetDocumentFromChosenFile(const QString& fullPath, const QString& fileTitle) {
-    state_.CurrentFilePath = fileTitle.isEmpty() ? fileTitleOf(fullPath) : fileTitle;
-    state_.DocumentFolder = QFileInfo(fullPath).absolutePath();
+void MainWindow::setDocumentFromChosenFile(const QString& fullPath, const QString& fileTitle) {
+    state_.currentFilePath = fileTitle.isEmpty() ? fileTitleOf(fullPath) : fileTitle;
+    state_.documentFolder = QFileInfo(fullPath).absolutePath();
 }
 
-void MainWindow::CommandNew() {
-    if (state_.ActiveMode == AppState::Lessons)
-        NewLessonPlan(*this);
+void MainWindow::commandNew() {
+    if (state_.activeMode == AppState::Lessons)
+        newLessonPlan(*this);
     // A new class file is created by a dialog that is not part of this version yet.
 }
 
-void MainWindow::CommandOpen() {
-    if (state_.ActiveMode == AppState::Lessons)
-        OpenLessonFile(*this);
+void MainWindow::commandOpen() {
+    if (state_.activeMode == AppState::Lessons)
+        openLessonFile(*this);
     else
-        OpenGradeFile(*this);
+        openGradeFile(*this);
 }
 
-void MainWindow::CommandSave() {
-    if (state_.ActiveMode == AppState::Lessons)
-        SaveLessonFile(*this);
+void MainWindow::commandSave() {
+    if (state_.activeMode == AppState::Lessons)
+        saveLessonFile(*this);
     else
-        SaveGradeFile(*this);
+        saveGradeFile(*this);
 }
 
-void MainWindow::CommandSaveAs() {
-    if (state_.ActiveMode == AppState::Lessons)
-        SaveLessonFileAs(*this);
+void MainWindow::commandSaveAs() {
+    if (state_.activeMode == AppState::Lessons)
+        saveLessonFileAs(*this);
     else
-        SaveGradeFileAs(*this);
+        saveGradeFileAs(*this);
 }
 
-void MainWindow::CommandPrint() {
-    if (state_.ActiveMode == AppState::Lessons) {
-        ShowLessonPrintDialog(*this);
+void MainWindow::commandPrint() {
+    if (state_.activeMode == AppState::Lessons) {
+        showLessonPrintDialog(*this);
         return;
     }
     // The class reports read the stored averages, so they are brought up to date first. The class report
     // dialog and the Grade Report printout are not part of this version yet.
-    if (state_.ActiveMode == AppState::Grades)
-        ComputeAverages(book_, state_.AverageStyle);
+    if (state_.activeMode == AppState::Grades)
+        computeAverages(book_, state_.averageStyle);
 }
 
 // Backup, Restore, Delete and Add a Student belong to screens that are not part of this version yet.
-void MainWindow::CommandBackup() {}
-void MainWindow::CommandRestore() {}
-void MainWindow::CommandDelete() {}
-void MainWindow::CommandAddStudent() {}
+void MainWindow::commandBackup() {}
+void MainWindow::commandRestore() {}
+void MainWindow::commandDelete() {}
+void MainWindow::commandAddStudent() {}
 
-void MainWindow::CommandLessonsMode() {
+void MainWindow::commandLessonsMode() {
     toolbar_[12]->setChecked(true);
     addStudent_->setEnabled(false);
-    state_.ActiveMode = AppState::Lessons;
+    state_.activeMode = AppState::Lessons;
 }
 
-void MainWindow::CommandGradesMode() {
+void MainWindow::commandGradesMode() {
     toolbar_[13]->setChecked(true);
     addStudent_->setEnabled(true);
-    state_.ActiveMode = AppState::Grades;
+    state_.activeMode = AppState::Grades;
 }
 
-void MainWindow::CommandStartupForm() {
+void MainWindow::commandStartupForm() {
     auto* dialog = new ProfileDialog(*this);
     profileDialog_ = dialog;
     dialog->show();
 }
 
 bool MainWindow::confirmExit() {
-    if (state_.UnsavedChanges <= 0)
+    if (state_.unsavedChanges <= 0)
         return true;
-    Messages::Beep();
-    return Messages::Ask(this,
+    Messages::beep();
+    return Messages::ask(this,
                          QStringLiteral("WARNING: Exiting at this time \nwill cause all changes to be lost!"),
                          QStringLiteral("Exit?"), QMessageBox::Ok | QMessageBox::Cancel,
                          QMessageBox::Critical, QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
-void MainWindow::CommandExit() {
+void MainWindow::commandExit() {
     if (!confirmExit())
         return;
     exitConfirmed_ = true;
     close();
 }
 
-void MainWindow::CommandClose() {
+void MainWindow::commandClose() {
     const QString title =
-        state_.ActiveMode == AppState::Grades ? QStringLiteral("Edit Grid") : QStringLiteral("Plans");
-    if (state_.UnsavedChanges == 1) {
-        const auto answer = Messages::Ask(
-            this, state_.CurrentFilePath + QStringLiteral(" has changed.\n\nSave current changes?"), title,
+        state_.activeMode == AppState::Grades ? QStringLiteral("Edit Grid") : QStringLiteral("Plans");
+    if (state_.unsavedChanges == 1) {
+        const auto answer = Messages::ask(
+            this, state_.currentFilePath + QStringLiteral(" has changed.\n\nSave current changes?"), title,
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question,
             QMessageBox::Yes);
         if (answer == QMessageBox::Cancel)
             return;
         if (answer == QMessageBox::Yes) {
             // Close goes on whatever the save's outcome; a failed save has reported itself.
-            if (state_.ActiveMode == AppState::Lessons)
-                SaveLessonFile(*this);
+            if (state_.activeMode == AppState::Lessons)
+                saveLessonFile(*this);
             else
-                SaveGradeFile(*this);
+                saveGradeFile(*this);
         }
     }
-    tabStrip_->SetPictureRaised(GradeTabStrip::NameEntry, false);
+    tabStrip_->setPictureRaised(GradeTabStrip::NameEntry, false);
     // Every working screen shows the document being closed, so none may stay behind.
-    screens_->CloseAll();
+    screens_->closeAll();
     tabStrip_->hide();
-    SetTitleCaption();
-    EnterNoDocumentState();
-    book_.StudentCount = 0;
-    state_.UnsavedChanges = 0;
+    setTitleCaption();
+    enterNoDocumentState();
+    book_.studentCount = 0;
+    state_.unsavedChanges = 0;
 }
 
 void MainWindow::onTabPressed(int tab) {
     if (tab == GradeTabStrip::GradeEntry || tab == GradeTabStrip::GradeReport) {
-        tabStrip_->SetSelected(GradeTabStrip::EditGrid, false);
-        tabStrip_->SetCaptionBold(static_cast<GradeTabStrip::Tab>(tab), true);
+        tabStrip_->setSelected(GradeTabStrip::EditGrid, false);
+        tabStrip_->setCaptionBold(static_cast<GradeTabStrip::Tab>(tab), true);
     }
 }
 
 void MainWindow::onTabReleased(int tab) {
     if (tab == GradeTabStrip::GradeEntry || tab == GradeTabStrip::GradeReport)
-        tabStrip_->SetPictureRaised(static_cast<GradeTabStrip::Tab>(tab), true);
+        tabStrip_->setPictureRaised(static_cast<GradeTabStrip::Tab>(tab), true);
 }
 
 void MainWindow::onTabClicked(int) {
@@ -433,10 +433,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::shutdown() {
     shutDown_ = true;
-    screens_->CloseAll();
+    screens_->closeAll();
     // Dialogs still open close without further handling.
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (w->isWindow() && w->isVisible())
             w->close();
-    ProfileStore::Write(state_);
+    ProfileStore::write(state_);
 }

@@ -40,38 +40,38 @@ public:
     QAction* fileItem(int index) const;
 
     // The enabling tables: document open, and no document (which also empties the class and the plan).
-    void EnterDocumentOpenState();
-    void EnterNoDocumentState();
+    void enterDocumentOpenState();
+    void enterNoDocumentState();
 
     // Caption "Quillory for <CurrentFilePath>", or the application title alone.
-    void SetDocumentCaption();
-    void SetTitleCaption();
+    void setDocumentCaption();
+    void setTitleCaption();
 
     // The hourglass pointer while file or print work runs.
-    void SetHourglass(bool on);
-    bool IsHourglass() const { return hourglass_; }
+    void setHourglass(bool on);
+    bool isHourglass() const { return hourglass_; }
 
     // Where Save writes the open document: its folder and CurrentFilePath. A document that has no folder
     // yet takes the process's current folder, which from then on stays its folder.
-    QString DocumentSavePath();
+    QString documentSavePath();
     // Remembers the folder of a document that was opened from path, and names it by the bare file name.
-    void SetDocumentFromChosenFile(const QString& fullPath, const QString& fileTitle);
+    void setDocumentFromChosenFile(const QString& fullPath, const QString& fileTitle);
 
     // The commands, as the toolbar and the menus dispatch them.
-    void CommandNew();
-    void CommandOpen();
-    void CommandSave();
-    void CommandSaveAs();
-    void CommandPrint();
-    void CommandBackup();
-    void CommandRestore();
-    void CommandDelete();
-    void CommandExit();
-    void CommandClose();
-    void CommandLessonsMode();
-    void CommandGradesMode();
-    void CommandAddStudent();
-    void CommandStartupForm();
+    void commandNew();
+    void commandOpen();
+    void commandSave();
+    void commandSaveAs();
+    void commandPrint();
+    void commandBackup();
+    void commandRestore();
+    void commandDelete();
+    void commandExit();
+    void commandClose();
+    void commandLessonsMode();
+    void commandGradesMode();
+    void commandAddStudent();
+    void commandStartupForm();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

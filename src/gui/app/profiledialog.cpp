@@ -36,7 +36,7 @@ ProfileDialog::ProfileDialog(MainWindow& main) : QWidget(&main, Qt::Dialog | Qt:
     setFixedSize(BoardWidth, BoardHeight);
 
     AppState& s = main_.state();
-    QString* fields[4] = {&s.School, &s.Teacher, &s.GradeLevel, &s.Subject};
+    QString* fields[4] = {&s.school, &s.teacher, &s.gradeLevel, &s.subject};
     for (int i = 0; i < 4; ++i) {
         boxes_[i] = makeBox(QStringLiteral("Text%1").arg(i + 1), fields[i]);
         boxes_[i]->setGeometry(Places[i].boxX, Places[i].y - 2, Places[i].boxWidth, 24);
@@ -73,7 +73,7 @@ QLineEdit* ProfileDialog::box(int n) const {
 
 void ProfileDialog::activate() {
     const AppState& s = main_.state();
-    const QString values[4] = {s.School, s.Teacher, s.GradeLevel, s.Subject};
+    const QString values[4] = {s.school, s.teacher, s.gradeLevel, s.subject};
     for (int i = 0; i < 4; ++i)
         if (boxes_[i]->text() != values[i])
             boxes_[i]->setText(values[i]);

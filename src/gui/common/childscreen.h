@@ -15,13 +15,13 @@ public:
     MainWindow& main() const { return main_; }
 
     // Text marker that some screens use to tell whether they are open.
-    QString Tag;
+    QString tag;
 
 protected:
     friend class ScreenHost;
-    virtual void Load() {}
-    virtual void Activate() {}
-    virtual void Unload() {}
+    virtual void load() {}
+    virtual void activate() {}
+    virtual void unload() {}
 
 private:
     MainWindow& main_;

@@ -8,63 +8,63 @@
 namespace {
 
 bool writeTo(MainWindow& main, const QString& path, const DocumentWriter& write) {
-    main.SetHourglass(true);
+    main.setHourglass(true);
     QByteArray bytes;
     QString error;
-    const bool saved = write(bytes, error) && DataFile::Write(path, bytes, error);
-    main.SetHourglass(false);
+    const bool saved = write(bytes, error) && DataFile::write(path, bytes, error);
+    main.setHourglass(false);
     if (!saved)
-        Messages::FileError(&main, Messages::SaveFailed, error);
+        Messages::fileError(&main, Messages::SaveFailed, error);
     return saved;
 }
 
 } // namespace
 
-OpenOutcome OpenDocumentFile(MainWindow& main, const QString& title, const QString& filter, bool nameDocument,
+OpenOutcome openDocumentFile(MainWindow& main, const QString& title, const QString& filter, bool nameDocument,
                              const DocumentReader& read) {
     FileChooser& chooser = main.chooser();
-    chooser.DialogTitle = title;
-    chooser.Flags = FileChooser::PathMustExist;
-    chooser.FileName = filter.mid(filter.indexOf(u'|') + 1);
-    chooser.Filter = filter;
-    chooser.FilterIndex = 2;
+    chooser.dialogTitle = title;
+    chooser.flags = FileChooser::PathMustExist;
+    chooser.fileName = filter.mid(filter.indexOf(u'|') + 1);
+    chooser.filter = filter;
+    chooser.filterIndex = 2;
 
     QString error;
-    if (!chooser.ShowOpen(error)) {
+    if (!chooser.showOpen(error)) {
         if (error == FileChooser::CancelText)
             return OpenOutcome::Cancelled;
-        Messages::FileError(&main, Messages::OpenFailed, error);
+        Messages::fileError(&main, Messages::OpenFailed, error);
         return OpenOutcome::Failed;
     }
     if (nameDocument)
-        main.SetDocumentFromChosenFile(chooser.FileName, chooser.FileTitle);
-    main.SetHourglass(true);
+        main.setDocumentFromChosenFile(chooser.fileName, chooser.fileTitle);
+    main.setHourglass(true);
     QByteArray bytes;
-    if (DataFile::Read(chooser.FileName, bytes, error) && read(bytes, error))
+    if (DataFile::read(chooser.fileName, bytes, error) && read(bytes, error))
         return OpenOutcome::Read;
-    main.SetHourglass(false);
-    Messages::FileError(&main, Messages::OpenFailed, error);
+    main.setHourglass(false);
+    Messages::fileError(&main, Messages::OpenFailed, error);
     return OpenOutcome::Failed;
 }
 
-void SaveDocument(MainWindow& main, const DocumentWriter& write) {
-    if (writeTo(main, main.DocumentSavePath(), write))
-        main.state().UnsavedChanges = 0;
+void saveDocument(MainWindow& main, const DocumentWriter& write) {
+    if (writeTo(main, main.documentSavePath(), write))
+        main.state().unsavedChanges = 0;
 }
 
-void SaveDocumentAs(MainWindow& main, const QString& filter, const QString& extension,
+void saveDocumentAs(MainWindow& main, const QString& filter, const QString& extension,
                     const DocumentWriter& write) {
     FileChooser& chooser = main.chooser();
-    chooser.DialogTitle = QStringLiteral("Save As");
-    chooser.Flags = FileChooser::OverwritePrompt;
-    chooser.Filter = filter;
-    chooser.FilterIndex = 2;
+    chooser.dialogTitle = QStringLiteral("Save As");
+    chooser.flags = FileChooser::OverwritePrompt;
+    chooser.filter = filter;
+    chooser.filterIndex = 2;
 
     QString error;
-    if (!chooser.ShowSave(error))
+    if (!chooser.showSave(error))
         return; // a cancel ends Save As quietly
-    const QString path = DataFile::WithExtension(chooser.FileName, extension);
-    if (!chooser.ConfirmReplace(path))
+    const QString path = DataFile::withExtension(chooser.fileName, extension);
+    if (!chooser.confirmReplace(path))
         return;
     writeTo(main, path, write);
 }

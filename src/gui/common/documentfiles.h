@@ -18,14 +18,14 @@ enum class OpenOutcome { Read, Cancelled, Failed };
 // the initial name) and reads it. With nameDocument the chosen file becomes the document's name and
 // folder. After a read the hourglass is on, for the caller to put off once its screen shows; a failure
 // other than a cancel is reported as "Unable to OPEN this file. " with its description.
-OpenOutcome OpenDocumentFile(MainWindow& main, const QString& title, const QString& filter, bool nameDocument,
+OpenOutcome openDocumentFile(MainWindow& main, const QString& title, const QString& filter, bool nameDocument,
                              const DocumentReader& read);
 
 // Writes the document to its own name in its own folder; clears UnsavedChanges on success, reports
 // "Unable to SAVE this file. " on failure.
-void SaveDocument(MainWindow& main, const DocumentWriter& write);
+void saveDocument(MainWindow& main, const DocumentWriter& write);
 
 // Writes a copy to a file chosen with the "Save As" chooser (filter "description|pattern"); a name whose
 // fourth character from the end is not "." gets extension. The document keeps its name, folder, caption
 // and UnsavedChanges.
-void SaveDocumentAs(MainWindow& main, const QString& filter, const QString& extension, const DocumentWriter& write);
+void saveDocumentAs(MainWindow& main, const QString& filter, const QString& extension, const DocumentWriter& write);

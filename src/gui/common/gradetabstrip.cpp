@@ -47,7 +47,7 @@ GradeTabStrip::GradeTabStrip(QWidget* parent) : QWidget(parent) {
     for (int i = 0; i < 4; ++i) {
         auto* picture = new TabPicture(this);
         picture->setObjectName(QString::fromLatin1(PictureNames[i]));
-        picture->setGeometry(4 + i * (TabWidth - 6), LoweredOffset(), TabWidth, StripHeight + 12);
+        picture->setGeometry(4 + i * (TabWidth - 6), loweredOffset(), TabWidth, StripHeight + 12);
         pictures_[i] = picture;
 
         auto* caption = new QLabel(QString::fromLatin1(Captions[i]), this);
@@ -66,7 +66,7 @@ GradeTabStrip::GradeTabStrip(QWidget* parent) : QWidget(parent) {
     }
 }
 
-int GradeTabStrip::LoweredOffset() {
+int GradeTabStrip::loweredOffset() {
     return Twips::toPixels(40);
 }
 
@@ -77,19 +77,19 @@ QWidget* GradeTabStrip::picture(Tab tab) const {
     return pictures_[tab];
 }
 
-void GradeTabStrip::SetCaptionBold(Tab tab, bool bold) {
+void GradeTabStrip::setCaptionBold(Tab tab, bool bold) {
     QFont f = captions_[tab]->font();
     f.setBold(bold);
     captions_[tab]->setFont(f);
 }
 
-bool GradeTabStrip::IsCaptionBold(Tab tab) const {
+bool GradeTabStrip::isCaptionBold(Tab tab) const {
     return captions_[tab]->font().bold();
 }
 
-void GradeTabStrip::SetPictureRaised(Tab tab, bool raised) {
+void GradeTabStrip::setPictureRaised(Tab tab, bool raised) {
     QWidget* p = pictures_[tab];
-    p->move(p->x(), raised ? 0 : LoweredOffset());
+    p->move(p->x(), raised ? 0 : loweredOffset());
     if (raised) {
         // The raised tab lies in front of its neighbours.
         p->raise();
@@ -97,16 +97,16 @@ void GradeTabStrip::SetPictureRaised(Tab tab, bool raised) {
     }
 }
 
-bool GradeTabStrip::IsPictureRaised(Tab tab) const {
+bool GradeTabStrip::isPictureRaised(Tab tab) const {
     return pictures_[tab]->y() == 0;
 }
 
-void GradeTabStrip::SetSelected(Tab tab, bool selected) {
-    SetCaptionBold(tab, selected);
-    SetPictureRaised(tab, selected);
+void GradeTabStrip::setSelected(Tab tab, bool selected) {
+    setCaptionBold(tab, selected);
+    setPictureRaised(tab, selected);
 }
 
-void GradeTabStrip::SetCaptionEnabled(Tab tab, bool enabled) {
+void GradeTabStrip::setCaptionEnabled(Tab tab, bool enabled) {
     captions_[tab]->setEnabled(enabled);
 }
 

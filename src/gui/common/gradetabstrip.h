@@ -17,14 +17,14 @@ public:
     QLabel* caption(Tab tab) const;  // Label8, Label9, Label10, Label2
     QWidget* picture(Tab tab) const; // Image16 to Image19
 
-    void SetSelected(Tab tab, bool selected); // bold caption and raised picture, or neither
-    void SetCaptionBold(Tab tab, bool bold);
-    void SetPictureRaised(Tab tab, bool raised);
-    bool IsCaptionBold(Tab tab) const;
-    bool IsPictureRaised(Tab tab) const;
-    void SetCaptionEnabled(Tab tab, bool enabled);
+    void setSelected(Tab tab, bool selected); // bold caption and raised picture, or neither
+    void setCaptionBold(Tab tab, bool bold);
+    void setPictureRaised(Tab tab, bool raised);
+    bool isCaptionBold(Tab tab) const;
+    bool isPictureRaised(Tab tab) const;
+    void setCaptionEnabled(Tab tab, bool enabled);
 
-    static int LoweredOffset(); // 40 twips in pixels
+    static int loweredOffset(); // 40 twips in pixels
 
 signals:
     void captionPressed(GradeTabStrip::Tab tab);

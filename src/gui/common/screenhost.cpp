@@ -6,17 +6,17 @@ ScreenHost::ScreenHost(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ScreenHost"));
 }
 
-ChildScreen* ScreenHost::Active() const {
+ChildScreen* ScreenHost::active() const {
     for (auto it = stack_.crbegin(); it != stack_.crend(); ++it)
         if (*it)
             return it->data();
     return nullptr;
 }
 
-void ScreenHost::Show(ChildScreen* screen) {
+void ScreenHost::show(ChildScreen* screen) {
     if (!screen)
         return;
-    const bool wasActive = Active() == screen;
+    const bool wasActive = active() == screen;
     const bool isNew = !stack_.contains(screen);
     stack_.removeAll(screen);
     stack_.append(screen);
@@ -24,20 +24,20 @@ void ScreenHost::Show(ChildScreen* screen) {
         screen->setParent(this);
         screen->setWindowFlags(Qt::Widget);
         screen->move(0, 0);
-        screen->Load();
+        screen->load();
     }
     screen->show();
     screen->raise();
     if (!wasActive)
-        screen->Activate();
+        screen->activate();
 }
 
-void ScreenHost::Close(ChildScreen* screen) {
+void ScreenHost::close(ChildScreen* screen) {
     if (!screen || !stack_.contains(screen))
         return;
-    const bool wasActive = Active() == screen;
+    const bool wasActive = active() == screen;
     stack_.removeAll(screen);
-    screen->Unload();
+    screen->unload();
     screen->hide();
     screen->deleteLater();
     screen->setParent(nullptr);
@@ -45,23 +45,23 @@ void ScreenHost::Close(ChildScreen* screen) {
         activateTop();
 }
 
-void ScreenHost::CloseActive() {
-    Close(Active());
+void ScreenHost::closeActive() {
+    close(active());
 }
 
-void ScreenHost::CloseAll() {
+void ScreenHost::closeAll() {
     closingAll_ = true;
-    while (ChildScreen* top = Active())
-        Close(top);
+    while (ChildScreen* top = active())
+        close(top);
     stack_.clear();
     closingAll_ = false;
 }
 
 void ScreenHost::activateTop() {
-    if (ChildScreen* top = Active()) {
+    if (ChildScreen* top = active()) {
         top->show();
         top->raise();
-        top->Activate();
+        top->activate();
     }
 }
 

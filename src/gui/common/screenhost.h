@@ -15,15 +15,15 @@ public:
 
     // Shows screen on top and makes it active. A screen shown for the first time is taken over (the
     // host owns it from then on) and loaded first; Activate runs whenever it was not already active.
-    void Show(ChildScreen* screen);
+    void show(ChildScreen* screen);
     // Closes screen: runs its Unload, deletes it and activates the screen now on top.
-    void Close(ChildScreen* screen);
-    void CloseActive();
+    void close(ChildScreen* screen);
+    void closeActive();
     // Closes every screen, top first, without activating the ones below.
-    void CloseAll();
+    void closeAll();
 
-    ChildScreen* Active() const;
-    template <class T> T* Find() const {
+    ChildScreen* active() const;
+    template <class T> T* find() const {
         for (const auto& s : stack_)
             if (auto* t = qobject_cast<T*>(s.data()))
                 return t;

@@ -5,14 +5,14 @@
 #include "gui/common/screenhost.h"
 #include "gui/grades/editgridscreen.h"
 
-void ShowEditGrid(MainWindow& main) {
+void showEditGrid(MainWindow& main) {
     main.tabStrip().show();
     main.tabStrip().setEnabled(true);
-    auto* screen = main.screens().Find<EditGridScreen>();
+    auto* screen = main.screens().find<EditGridScreen>();
     if (!screen)
         screen = new EditGridScreen(main);
-    main.screens().Show(screen);
-    main.tabStrip().SetSelected(GradeTabStrip::EditGrid, true);
-    screen->FillStudentList();
-    screen->SelectStudent(0);
+    main.screens().show(screen);
+    main.tabStrip().setSelected(GradeTabStrip::EditGrid, true);
+    screen->fillStudentList();
+    screen->selectStudent(0);
 }

@@ -3,4 +3,4 @@
 class MainWindow;
 
 // Shows the Edit Grid for the class in the gradebook, on its first student.
-void ShowEditGrid(MainWindow& main);
+void showEditGrid(MainWindow& main);

@@ -28,7 +28,7 @@ template <class T> T* named(T* widget, const char* name) {
 
 } // namespace
 
-void EditGridLayout::SetTextColour(QWidget* widget, int red, int green, int blue) {
+void EditGridLayout::setTextColour(QWidget* widget, int red, int green, int blue) {
     QPalette colours = widget->palette();
     colours.setColor(QPalette::WindowText, QColor(red, green, blue));
     widget->setPalette(colours);
@@ -46,18 +46,18 @@ void EditGridLayout::setupUi(QWidget* screen) {
     screen->setWindowTitle(QStringLiteral("Edit Grid"));
     setupTopBand();
     setupLowerBand();
-    QWidget* order[] = {Combo1,  cmdnextstudent, txtweight, cmdweight, cmddrop,
-                        spnfail, Option1,        Option2,   grdweight, grdscores};
+    QWidget* order[] = {combo1,  cmdnextstudent, txtweight, cmdweight, cmddrop,
+                        spnfail, option1,        option2,   grdweight, grdscores};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
-    screen->resize(Width, GridTop + grdscores->FullHeight() + 24);
+    screen->resize(Width, GridTop + grdscores->fullHeight() + 24);
 }
 
 void EditGridLayout::setupTopBand() {
     addLabel("lblstudentlist", QStringLiteral("Student List"), 6, 4, 144, 16);
-    Combo1 = named(new QComboBox(screen_), "Combo1");
-    Combo1->setEditable(false);
-    Combo1->setGeometry(6, 22, 144, 26);
+    combo1 = named(new QComboBox(screen_), "Combo1");
+    combo1->setEditable(false);
+    combo1->setGeometry(6, 22, 144, 26);
 
     cmdnextstudent = named(new QPushButton(QStringLiteral("&Next"), screen_), "cmdnextstudent");
     cmdnextstudent->setGeometry(154, 22, 54, 26);
@@ -70,7 +70,7 @@ void EditGridLayout::setupTopBand() {
     big.setBold(true);
     big.setPointSize(big.pointSize() + 2);
     lblgrandave->setFont(big);
-    SetTextColour(lblgrandave, 0, 0, 128);
+    setTextColour(lblgrandave, 0, 0, 128);
 
     addLabel("lbleditbox", QStringLiteral("Edit Box"), 314, 4, 60, 16);
     txtweight = named(new QLineEdit(screen_), "txtweight");
@@ -100,11 +100,11 @@ void EditGridLayout::setupTopBand() {
 
     fraaverage = named(new QGroupBox(QStringLiteral("Average"), screen_), "fraaverage");
     fraaverage->setGeometry(520, 2, 114, 62);
-    Option1 = named(new QRadioButton(QStringLiteral("Decimal"), fraaverage), "Option1");
-    Option1->setGeometry(8, 18, 100, 20);
-    Option1->setChecked(true);
-    Option2 = named(new QRadioButton(QStringLiteral("Rounded"), fraaverage), "Option2");
-    Option2->setGeometry(8, 38, 100, 20);
+    option1 = named(new QRadioButton(QStringLiteral("Decimal"), fraaverage), "Option1");
+    option1->setGeometry(8, 18, 100, 20);
+    option1->setChecked(true);
+    option2 = named(new QRadioButton(QStringLiteral("Rounded"), fraaverage), "Option2");
+    option2->setGeometry(8, 38, 100, 20);
     QLabel* note = addLabel("lblprintingnote", QStringLiteral("(also used in printing)"), 500, 64, 136, 16);
     note->setAlignment(Qt::AlignCenter);
     QFont small = note->font();
@@ -126,25 +126,25 @@ void EditGridLayout::setupLowerBand() {
     constexpr int scoresWidth = averageX - 4 - scoresX;
 
     grdweight = named(new GradeGrid(GridRows, 1, screen_), "grdweight");
-    grdweight->setGeometry(weightX, GridTop, weightWidth, grdweight->FullHeight());
+    grdweight->setGeometry(weightX, GridTop, weightWidth, grdweight->fullHeight());
     grdweight->setColumnWidth(0, weightWidth - 2 * grdweight->frameWidth());
-    grdweight->SetFixedLook(false);
-    grdweight->SetHighlight(false);
+    grdweight->setFixedLook(false);
+    grdweight->setHighlight(false);
 
     grdscores = named(new GradeGrid(GridRows, Gradebook::MaxGrades, screen_), "grdscores");
     grdscores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    grdscores->setGeometry(scoresX, GridTop, scoresWidth, grdscores->FullHeight());
+    grdscores->setGeometry(scoresX, GridTop, scoresWidth, grdscores->fullHeight());
     grdscores->horizontalHeader()->setDefaultSectionSize(34);
-    grdscores->SetFixedLook(false);
-    grdscores->SetHighlight(false);
+    grdscores->setFixedLook(false);
+    grdscores->setHighlight(false);
 
     // Column 0 holds the category averages; column 1 is kept but not shown.
     grdaverage = named(new GradeGrid(GridRows, 2, screen_), "grdaverage");
-    grdaverage->setGeometry(averageX, GridTop, averageWidth, grdaverage->FullHeight());
+    grdaverage->setGeometry(averageX, GridTop, averageWidth, grdaverage->fullHeight());
     grdaverage->setColumnWidth(0, averageWidth - 2 * grdaverage->frameWidth());
     grdaverage->setColumnHidden(1, true);
-    grdaverage->SetColumnAlignment(0, Qt::AlignLeft);
-    grdaverage->SetFixedLook(true);
+    grdaverage->setColumnAlignment(0, Qt::AlignLeft);
+    grdaverage->setFixedLook(true);
     grdaverage->setSelectionMode(QAbstractItemView::NoSelection);
     grdaverage->setFocusPolicy(Qt::NoFocus);
 
@@ -154,14 +154,14 @@ void EditGridLayout::setupLowerBand() {
              GradeGrid::RowHeight)
         ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (int i = 0; i < Gradebook::CategoryCount; ++i) {
-        Label20[i] = addLabel("", Gradebook::FixedCategoryNames().at(i + 1), labelX,
+        label20[i] = addLabel("", Gradebook::fixedCategoryNames().at(i + 1), labelX,
                               rowY + (i + 1) * GradeGrid::RowHeight, labelWidth, GradeGrid::RowHeight);
-        Label20[i]->setObjectName(QStringLiteral("Label20_%1").arg(i));
-        Label20[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        SetTextColour(Label20[i], 0, 0, 0);
+        label20[i]->setObjectName(QStringLiteral("Label20_%1").arg(i));
+        label20[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        setTextColour(label20[i], 0, 0, 0);
     }
 
-    const int belowY = GridTop + grdweight->FullHeight() + 2;
+    const int belowY = GridTop + grdweight->fullHeight() + 2;
     lblweighttotal = addLabel("lblweighttotal", QString(), weightX, belowY, weightWidth, 20);
     lblweighttotal->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     lblweighttotal->setAlignment(Qt::AlignCenter);

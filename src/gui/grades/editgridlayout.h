@@ -20,9 +20,9 @@ public:
     void setupUi(QWidget* screen);
 
     // The colour of a label's text.
-    static void SetTextColour(QWidget* widget, int red, int green, int blue);
+    static void setTextColour(QWidget* widget, int red, int green, int blue);
 
-    QComboBox* Combo1 = nullptr;
+    QComboBox* combo1 = nullptr;
     QPushButton* cmdnextstudent = nullptr;
     QLabel* lblgrandave = nullptr;
     QLineEdit* txtweight = nullptr;
@@ -31,9 +31,9 @@ public:
     QLabel* lblfail = nullptr;
     SpinButton* spnfail = nullptr;
     QGroupBox* fraaverage = nullptr;
-    QRadioButton* Option1 = nullptr;
-    QRadioButton* Option2 = nullptr;
-    std::array<QLabel*, 11> Label20{};
+    QRadioButton* option1 = nullptr;
+    QRadioButton* option2 = nullptr;
+    std::array<QLabel*, 11> label20{};
     GradeGrid* grdweight = nullptr;
     GradeGrid* grdscores = nullptr;
     GradeGrid* grdaverage = nullptr;

@@ -20,7 +20,7 @@
 namespace {
 
 void setTextColour(QWidget* widget, const QColor& colour) {
-    EditGridLayout::SetTextColour(widget, colour.red(), colour.green(), colour.blue());
+    EditGridLayout::setTextColour(widget, colour.red(), colour.green(), colour.blue());
 }
 
 const QColor Navy(0, 0, 128);
@@ -33,155 +33,155 @@ const QColor Black(0, 0, 0);
 
 EditGridScreen::EditGridScreen(MainWindow& main) : ChildScreen(main) {
     ui_.setupUi(this);
-    ui_.Combo1->installEventFilter(this);
-    connect(ui_.Combo1, &QComboBox::currentIndexChanged, this, [this](int index) {
+    ui_.combo1->installEventFilter(this);
+    connect(ui_.combo1, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
-            Combo1_Click();
+            combo1Click();
     });
-    connect(ui_.cmdnextstudent, &QPushButton::clicked, this, &EditGridScreen::cmdnextstudent_Click);
-    connect(ui_.txtweight, &QLineEdit::textChanged, this, &EditGridScreen::txtweight_Change);
-    connect(ui_.cmdweight, &QPushButton::clicked, this, &EditGridScreen::cmdweight_Click);
-    connect(ui_.cmddrop, &QPushButton::clicked, this, &EditGridScreen::cmddrop_Click);
-    connect(ui_.spnfail, &SpinButton::SpinUp, this, [this] { spnfail_Step(0.1); });
-    connect(ui_.spnfail, &SpinButton::SpinDown, this, [this] { spnfail_Step(-0.1); });
-    connect(ui_.Option1, &QRadioButton::toggled, this, [this](bool on) {
+    connect(ui_.cmdnextstudent, &QPushButton::clicked, this, &EditGridScreen::cmdnextstudentClick);
+    connect(ui_.txtweight, &QLineEdit::textChanged, this, &EditGridScreen::txtweightChange);
+    connect(ui_.cmdweight, &QPushButton::clicked, this, &EditGridScreen::cmdweightClick);
+    connect(ui_.cmddrop, &QPushButton::clicked, this, &EditGridScreen::cmddropClick);
+    connect(ui_.spnfail, &SpinButton::spinUp, this, [this] { spnfailStep(0.1); });
+    connect(ui_.spnfail, &SpinButton::spinDown, this, [this] { spnfailStep(-0.1); });
+    connect(ui_.option1, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            OptionClicked(DecimalStyle);
+            optionClicked(DecimalStyle);
     });
-    connect(ui_.Option2, &QRadioButton::toggled, this, [this](bool on) {
+    connect(ui_.option2, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            OptionClicked(RoundedStyle);
+            optionClicked(RoundedStyle);
     });
-    connect(ui_.cmdrefresh, &QPushButton::clicked, this, &EditGridScreen::RefreshStudent);
-    connect(ui_.grdweight, &GradeGrid::GridLostFocus, this, [this] {
-        SavedWeightText =
-            ui_.grdweight->CellText(ui_.grdweight->currentRow(), ui_.grdweight->currentColumn());
+    connect(ui_.cmdrefresh, &QPushButton::clicked, this, &EditGridScreen::refreshStudent);
+    connect(ui_.grdweight, &GradeGrid::gridLostFocus, this, [this] {
+        savedWeightText =
+            ui_.grdweight->cellText(ui_.grdweight->currentRow(), ui_.grdweight->currentColumn());
     });
-    connect(ui_.grdweight, &GradeGrid::GridMouseDown, this, &EditGridScreen::grdweight_MouseDown);
-    connect(ui_.grdweight, &GradeGrid::GridClick, this, &EditGridScreen::grdweight_Click);
-    connect(ui_.grdscores, &GradeGrid::GridLostFocus, this, [this] {
-        SavedGradeText = ui_.grdscores->CellText(ui_.grdscores->currentRow(), ui_.grdscores->currentColumn());
+    connect(ui_.grdweight, &GradeGrid::gridMouseDown, this, &EditGridScreen::grdweightMouseDown);
+    connect(ui_.grdweight, &GradeGrid::gridClick, this, &EditGridScreen::grdweightClick);
+    connect(ui_.grdscores, &GradeGrid::gridLostFocus, this, [this] {
+        savedGradeText = ui_.grdscores->cellText(ui_.grdscores->currentRow(), ui_.grdscores->currentColumn());
     });
-    connect(ui_.grdscores, &GradeGrid::GridMouseDown, this, &EditGridScreen::grdscores_MouseDown);
-    connect(ui_.grdscores, &GradeGrid::GridClick, this, &EditGridScreen::grdscores_Click);
+    connect(ui_.grdscores, &GradeGrid::gridMouseDown, this, &EditGridScreen::grdscoresMouseDown);
+    connect(ui_.grdscores, &GradeGrid::gridClick, this, &EditGridScreen::grdscoresClick);
 }
 
 // ---- Showing the class --------------------------------------------------------------------------------
 
-void EditGridScreen::Load() {
-    main().state().AverageStyle = DecimalStyle;
+void EditGridScreen::load() {
+    main().state().averageStyle = DecimalStyle;
 }
 
-void EditGridScreen::Activate() {
-    main().tabStrip().SetCaptionEnabled(GradeTabStrip::NameEntry, false);
+void EditGridScreen::activate() {
+    main().tabStrip().setCaptionEnabled(GradeTabStrip::NameEntry, false);
     AppState& state = main().state();
     // An empty limit, and one that does not read as a number, counts as 0.
-    if (state.FailLimit.numericValue() == 0) {
+    if (state.failLimit.numericValue() == 0) {
         ui_.lblfail->setText(QStringLiteral("70"));
-        state.FailLimit = ValueCell(QStringLiteral("70"));
+        state.failLimit = ValueCell(QStringLiteral("70"));
     } else {
-        ui_.lblfail->setText(state.FailLimit.display());
+        ui_.lblfail->setText(state.failLimit.display());
     }
-    PrepareGrids();
-    RefreshStudent();
+    prepareGrids();
+    refreshStudent();
     setgradetypes();
 }
 
 void EditGridScreen::setgradetypes() {
     Gradebook& book = main().book();
-    if (!book.IsFullShape())
+    if (!book.isFullShape())
         return;
     for (int c = 1; c <= Gradebook::CategoryCount; ++c)
-        book.CategoryNames[c] = Gradebook::FixedCategoryNames().at(c);
+        book.categoryNames[c] = Gradebook::fixedCategoryNames().at(c);
 }
 
-void EditGridScreen::PrepareGrids() {
+void EditGridScreen::prepareGrids() {
     Gradebook& book = main().book();
-    if (!book.IsFullShape())
+    if (!book.isFullShape())
         return;
-    ui_.grdweight->SetCellText(0, 0, QStringLiteral("%"));
+    ui_.grdweight->setCellText(0, 0, QStringLiteral("%"));
     for (int c = 1; c <= Gradebook::CategoryCount; ++c) {
-        if (!(book.Weights[c].numericValue() > 0))
-            book.Weights[c] = ValueCell(0);
+        if (!(book.weights[c].numericValue() > 0))
+            book.weights[c] = ValueCell(0);
         styleCategoryLabel(c);
-        ui_.grdweight->SetCellText(c, 0, book.Weights[c].display());
+        ui_.grdweight->setCellText(c, 0, book.weights[c].display());
     }
-    ui_.lblweighttotal->setText(NumberText(book.WeightTotal()));
+    ui_.lblweighttotal->setText(numberText(book.weightTotal()));
     ui_.grdweight->setEnabled(true);
     for (int k = 1; k <= Gradebook::MaxGrades; ++k)
-        ui_.grdscores->SetCellText(0, k - 1, QString::number(k));
+        ui_.grdscores->setCellText(0, k - 1, QString::number(k));
 }
 
 void EditGridScreen::styleCategoryLabel(int category) {
-    QLabel* label = ui_.Label20[category - 1];
-    const bool weighted = main().book().Weights[category].numericValue() > 0;
+    QLabel* label = ui_.label20[category - 1];
+    const bool weighted = main().book().weights[category].numericValue() > 0;
     QFont font = label->font();
     font.setBold(weighted);
     label->setFont(font);
     setTextColour(label, weighted ? Blue : Black);
 }
 
-void EditGridScreen::RefreshStudent() {
+void EditGridScreen::refreshStudent() {
     Gradebook& book = main().book();
-    const int s = CurrentStudent;
+    const int s = currentStudent;
     // Without a student to show (an empty list) there is nothing to do.
-    if (!book.IsFullShape() || s < 0 || s >= book.StudentCount || s >= Gradebook::MaxStudents)
+    if (!book.isFullShape() || s < 0 || s >= book.studentCount || s >= Gradebook::MaxStudents)
         return;
-    const StudentAverageResult result = StudentAverage(book, s);
+    const StudentAverageResult result = studentAverage(book, s);
     for (int c = 1; c <= Gradebook::CategoryCount; ++c) {
-        const int count = book.GradeCountBound(c);
+        const int count = book.gradeCountBound(c);
         // Cells beyond the category's count are left as they are.
         for (int g = 1; g <= count; ++g)
-            ui_.grdscores->SetCellText(c, g - 1, book.Grades(g, c, s).display());
-        ui_.grdaverage->SetCellText(c, 0, NumberText(result.CategoryAverages[c]).left(5));
+            ui_.grdscores->setCellText(c, g - 1, book.grades(g, c, s).display());
+        ui_.grdaverage->setCellText(c, 0, numberText(result.categoryAverages[c]).left(5));
     }
-    CategoryAverages = result.CategoryAverages;
-    book.Averages[s] =
-        ApplyAverageStyle(result.Average, ui_.Option2->isChecked() ? RoundedStyle : DecimalStyle);
+    categoryAverages = result.categoryAverages;
+    book.averages[s] =
+        applyAverageStyle(result.average, ui_.option2->isChecked() ? RoundedStyle : DecimalStyle);
 
     QColor colour = Navy;
-    if (IsFailing(book.Averages[s], main().state().FailLimit))
+    if (isFailing(book.averages[s], main().state().failLimit))
         colour = Red;
-    if (IsTopMark(book.Averages[s]))
+    if (isTopMark(book.averages[s]))
         colour = Green;
     setTextColour(ui_.lblgrandave, colour);
-    ui_.lblgrandave->setText(book.Averages[s].display());
+    ui_.lblgrandave->setText(book.averages[s].display());
     if (ui_.cmdnextstudent->isEnabled())
         ui_.cmdnextstudent->setFocus();
 }
 
 // ---- Choosing a student -------------------------------------------------------------------------------
 
-void EditGridScreen::FillStudentList() {
+void EditGridScreen::fillStudentList() {
     const Gradebook& book = main().book();
-    const QSignalBlocker hold(ui_.Combo1);
-    ui_.Combo1->clear();
-    for (int s = 0; s < book.StudentCount && s < book.StudentNames.size(); ++s)
-        ui_.Combo1->addItem(book.StudentNames[s]);
-    ui_.Combo1->setCurrentIndex(-1);
+    const QSignalBlocker hold(ui_.combo1);
+    ui_.combo1->clear();
+    for (int s = 0; s < book.studentCount && s < book.studentNames.size(); ++s)
+        ui_.combo1->addItem(book.studentNames[s]);
+    ui_.combo1->setCurrentIndex(-1);
 }
 
-void EditGridScreen::SelectStudent(int position) {
-    if (ui_.Combo1->currentIndex() == position)
-        Combo1_Click();
+void EditGridScreen::selectStudent(int position) {
+    if (ui_.combo1->currentIndex() == position)
+        combo1Click();
     else
-        ui_.Combo1->setCurrentIndex(position);
+        ui_.combo1->setCurrentIndex(position);
 }
 
-void EditGridScreen::Combo1_Click() {
-    CurrentStudent = ui_.Combo1->currentIndex();
-    RefreshStudent();
+void EditGridScreen::combo1Click() {
+    currentStudent = ui_.combo1->currentIndex();
+    refreshStudent();
 }
 
-void EditGridScreen::cmdnextstudent_Click() {
-    const int selected = ui_.Combo1->currentIndex();
-    ui_.Combo1->setCurrentIndex(selected + 1 >= ui_.Combo1->count() ? 0 : selected + 1);
-    CurrentStudent = ui_.Combo1->currentIndex();
-    RefreshStudent();
+void EditGridScreen::cmdnextstudentClick() {
+    const int selected = ui_.combo1->currentIndex();
+    ui_.combo1->setCurrentIndex(selected + 1 >= ui_.combo1->count() ? 0 : selected + 1);
+    currentStudent = ui_.combo1->currentIndex();
+    refreshStudent();
 }
 
 bool EditGridScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui_.Combo1 && event->type() == QEvent::FocusOut) {
+    if (watched == ui_.combo1 && event->type() == QEvent::FocusOut) {
         // Leaving the list lands on "Next"; opening its drop-down or switching windows is no leaving.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
@@ -194,19 +194,19 @@ bool EditGridScreen::eventFilter(QObject* watched, QEvent* event) {
 // ---- Average style and failing limit ------------------------------------------------------------
 
 // The style chosen here is also the one the printed reports use; it is not saved.
-void EditGridScreen::OptionClicked(int style) {
-    main().state().AverageStyle = static_cast<std::int16_t>(style);
-    RefreshStudent();
+void EditGridScreen::optionClicked(int style) {
+    main().state().averageStyle = static_cast<std::int16_t>(style);
+    refreshStudent();
 }
 
-void EditGridScreen::spnfail_Step(double delta) {
-    const double limit = LeadingNumber(ui_.lblfail->text());
+void EditGridScreen::spnfailStep(double delta) {
+    const double limit = leadingNumber(ui_.lblfail->text());
     // The limit stays within 0 to 100; a limit that is not a whole number of tenths stops at the bounds.
     if (delta < 0 ? limit <= 0 : limit >= 100)
         return;
-    const QString text = NumberText(std::clamp(limit + delta, 0.0, 100.0));
+    const QString text = numberText(std::clamp(limit + delta, 0.0, 100.0));
     ui_.lblfail->setText(text);
-    main().state().FailLimit = ValueCell(text);
+    main().state().failLimit = ValueCell(text);
 }
 
 // ---- Editing a weight or a grade ----------------------------------------------------------------------
@@ -218,49 +218,49 @@ int EditGridScreen::selectedSingleRow(GradeGrid* grid, bool singleColumn) {
     return ranges[0].topRow() == 0 ? -1 : ranges[0].topRow();
 }
 
-void EditGridScreen::grdweight_MouseDown() {
+void EditGridScreen::grdweightMouseDown() {
     const auto ranges = ui_.grdweight->selectedRanges();
     if (!ranges.isEmpty() && ranges[0].topRow() != 0)
-        ui_.grdweight->SetHighlight(true);
+        ui_.grdweight->setHighlight(true);
 }
 
-void EditGridScreen::grdweight_Click() {
+void EditGridScreen::grdweightClick() {
     const int row = selectedSingleRow(ui_.grdweight, false);
     if (row < 0) {
         resetEdit(ui_.grdweight);
         return;
     }
-    EditTarget = 1;
-    EditColumn = ui_.grdweight->selectedRanges()[0].leftColumn();
-    EditRow = row;
-    startEdit(ui_.grdweight->CellText(EditRow, EditColumn));
+    editTarget = 1;
+    editColumn = ui_.grdweight->selectedRanges()[0].leftColumn();
+    editRow = row;
+    startEdit(ui_.grdweight->cellText(editRow, editColumn));
 }
 
-void EditGridScreen::grdscores_MouseDown() {
+void EditGridScreen::grdscoresMouseDown() {
     const auto ranges = ui_.grdscores->selectedRanges();
     const QString clicked =
-        ui_.grdscores->CellText(ui_.grdscores->currentRow(), ui_.grdscores->currentColumn());
+        ui_.grdscores->cellText(ui_.grdscores->currentRow(), ui_.grdscores->currentColumn());
     if (!clicked.isEmpty() && !ranges.isEmpty() && ranges[0].topRow() != 0)
-        ui_.grdscores->SetHighlight(true);
+        ui_.grdscores->setHighlight(true);
 }
 
-void EditGridScreen::grdscores_Click() {
+void EditGridScreen::grdscoresClick() {
     const int row = selectedSingleRow(ui_.grdscores, true);
     const int column = row < 0 ? -1 : ui_.grdscores->selectedRanges()[0].leftColumn();
     // Only grades that exist can be edited: an empty cell is a grade number not given yet.
-    if (row < 0 || ui_.grdscores->CellText(row, column).isEmpty()) {
+    if (row < 0 || ui_.grdscores->cellText(row, column).isEmpty()) {
         resetEdit(ui_.grdscores);
         return;
     }
-    EditTarget = 2;
-    EditColumn = column;
-    EditRow = row;
-    startEdit(ui_.grdscores->CellText(EditRow, EditColumn));
+    editTarget = 2;
+    editColumn = column;
+    editRow = row;
+    startEdit(ui_.grdscores->cellText(editRow, editColumn));
 }
 
 void EditGridScreen::startEdit(const QString& cellText) {
     // The cell's text before the edit, to be put back when the edit ends with an empty box.
-    (EditTarget == 2 ? SavedGradeText : SavedWeightText) = cellText;
+    (editTarget == 2 ? savedGradeText : savedWeightText) = cellText;
     ui_.txtweight->setEnabled(true);
     ui_.txtweight->setFocus();
     ui_.txtweight->setText(cellText);
@@ -271,7 +271,7 @@ void EditGridScreen::startEdit(const QString& cellText) {
 }
 
 void EditGridScreen::resetEdit(GradeGrid* grid) {
-    grid->SetHighlight(false);
+    grid->setHighlight(false);
     ui_.txtweight->clear();
     ui_.txtweight->setEnabled(false);
     ui_.cmdweight->setEnabled(false);
@@ -279,23 +279,23 @@ void EditGridScreen::resetEdit(GradeGrid* grid) {
     ui_.cmdnextstudent->setFocus();
 }
 
-void EditGridScreen::txtweight_Change(const QString& text) {
-    bool acceptable = IsNumericText(text);
-    if (EditTarget == 2)
+void EditGridScreen::txtweightChange(const QString& text) {
+    bool acceptable = isNumericText(text);
+    if (editTarget == 2)
         acceptable = acceptable || text == u"x" || text == u"d";
     if (acceptable) {
         ui_.cmdweight->setEnabled(true);
         ui_.cmdweight->setDefault(true);
-        if (EditTarget == 2)
+        if (editTarget == 2)
             ui_.cmddrop->setEnabled(true);
     } else if (!text.isEmpty()) {
         ui_.txtweight->clear(); // a keystroke that makes the text unacceptable clears the whole box
         return;                 // the change to the empty text shows it in the cell
     }
-    if (EditTarget == 2)
-        ui_.grdscores->SetCellText(EditRow, EditColumn, ui_.txtweight->text());
-    else if (EditTarget == 1)
-        ui_.grdweight->SetCellText(EditRow, EditColumn, ui_.txtweight->text());
+    if (editTarget == 2)
+        ui_.grdscores->setCellText(editRow, editColumn, ui_.txtweight->text());
+    else if (editTarget == 1)
+        ui_.grdweight->setCellText(editRow, editColumn, ui_.txtweight->text());
 }
 
 void EditGridScreen::finishEdit() {
@@ -308,78 +308,78 @@ void EditGridScreen::finishEdit() {
     ui_.grdweight->setEnabled(true);
 }
 
-void EditGridScreen::cmdweight_Click() {
-    if (EditTarget == 2)
+void EditGridScreen::cmdweightClick() {
+    if (editTarget == 2)
         enterGrade();
-    else if (EditTarget == 1)
+    else if (editTarget == 1)
         enterWeight();
 }
 
 void EditGridScreen::enterGrade() {
-    ui_.grdscores->SetHighlight(false);
+    ui_.grdscores->setHighlight(false);
     Gradebook& book = main().book();
     const QString text = ui_.txtweight->text();
-    const int s = ui_.Combo1->currentIndex();
-    if (text.isEmpty() || s < 0 || s >= book.StudentCount) {
+    const int s = ui_.combo1->currentIndex();
+    if (text.isEmpty() || s < 0 || s >= book.studentCount) {
         finishEdit();
-        ui_.grdscores->SetCellText(EditRow, EditColumn, SavedGradeText);
+        ui_.grdscores->setCellText(editRow, editColumn, savedGradeText);
         ui_.cmdnextstudent->setFocus();
         return;
     }
-    book.Grades(EditColumn + 1, EditRow, s) = ValueCell(text);
+    book.grades(editColumn + 1, editRow, s) = ValueCell(text);
     finishEdit();
-    ui_.grdscores->SetCellText(EditRow, EditColumn, book.Grades(EditColumn + 1, EditRow, s).display());
-    main().state().UnsavedChanges = 1;
-    RefreshStudent();
+    ui_.grdscores->setCellText(editRow, editColumn, book.grades(editColumn + 1, editRow, s).display());
+    main().state().unsavedChanges = 1;
+    refreshStudent();
     ui_.cmdnextstudent->setFocus();
 }
 
 void EditGridScreen::enterWeight() {
-    ui_.grdweight->SetHighlight(false);
+    ui_.grdweight->setHighlight(false);
     Gradebook& book = main().book();
     const QString text = ui_.txtweight->text();
     if (text.isEmpty()) {
         finishEdit();
-        ui_.grdweight->SetCellText(EditRow, EditColumn, SavedWeightText);
+        ui_.grdweight->setCellText(editRow, editColumn, savedWeightText);
         ui_.cmdnextstudent->setFocus();
         return;
     }
-    ui_.grdweight->SetCellText(EditRow, EditColumn, text);
+    ui_.grdweight->setCellText(editRow, editColumn, text);
     // A weight that is 0 or below is kept as the number 0; any other weight as it was typed.
-    book.Weights[EditRow] = ValueCell(text);
-    if (!(book.Weights[EditRow].numericValue() > 0))
-        book.Weights[EditRow] = ValueCell(0);
-    styleCategoryLabel(EditRow);
-    ui_.lblweighttotal->setText(NumberText(book.WeightTotal()));
+    book.weights[editRow] = ValueCell(text);
+    if (!(book.weights[editRow].numericValue() > 0))
+        book.weights[editRow] = ValueCell(0);
+    styleCategoryLabel(editRow);
+    ui_.lblweighttotal->setText(numberText(book.weightTotal()));
     finishEdit();
-    ui_.grdweight->SetCellText(EditRow, EditColumn, book.Weights[EditRow].display());
-    RefreshStudent();
+    ui_.grdweight->setCellText(editRow, editColumn, book.weights[editRow].display());
+    refreshStudent();
     ui_.cmdnextstudent->setFocus();
-    main().state().UnsavedChanges = 1;
+    main().state().unsavedChanges = 1;
 }
 
-void EditGridScreen::cmddrop_Click() {
-    if (EditTarget != 2)
+void EditGridScreen::cmddropClick() {
+    if (editTarget != 2)
         return;
-    ui_.grdscores->SetHighlight(false);
+    ui_.grdscores->setHighlight(false);
     Gradebook& book = main().book();
-    const QString text = book.CategoryNames.value(EditRow) + QStringLiteral(" grade # ") +
-                         QString::number(EditColumn + 1) + QStringLiteral(" will be dropped") + QChar(10) +
-                         QStringLiteral("for all students in ") + main().state().CurrentFilePath +
+    const QString text = book.categoryNames.value(editRow) + QStringLiteral(" grade # ") +
+                         QString::number(editColumn + 1) + QStringLiteral(" will be dropped") + QChar(10) +
+                         QStringLiteral("for all students in ") + main().state().currentFilePath +
                          QStringLiteral(".") + QChar(10) + QStringLiteral("Permanantly when file is saved.");
     const auto answer =
-        Messages::Ask(this, text, QStringLiteral("Drop a Grade"), QMessageBox::Ok | QMessageBox::Cancel,
+        Messages::ask(this, text, QStringLiteral("Drop a Grade"), QMessageBox::Ok | QMessageBox::Cancel,
                       QMessageBox::Critical, QMessageBox::Cancel);
     if (answer != QMessageBox::Ok) {
         ui_.cmddrop->setEnabled(false);
-        cmdweight_Click();
+        cmdweightClick();
         return;
     }
-    for (int i = 0; i < book.StudentCount; ++i)
-        book.Grades(EditColumn + 1, EditRow, i) = ValueCell(QStringLiteral("d"));
+    for (int i = 0; i < book.studentCount; ++i)
+        book.grades(editColumn + 1, editRow, i) = ValueCell(QStringLiteral("d"));
     finishEdit();
-    main().state().UnsavedChanges = 1;
-    RefreshStudent();
+    main().state().unsavedChanges = 1;
+    refreshStudent();
     ui_.cmdnextstudent->setFocus();
 }
 

@@ -21,46 +21,46 @@ public:
     // Sets the gradebook's category names 1 to 11 to the fixed names.
     void setgradetypes();
     // Recomputes and shows the student at CurrentStudent.
-    void RefreshStudent();
+    void refreshStudent();
     // Fills the weights grid, the category label styles, the weight total and the grade-number headings.
-    void PrepareGrids();
+    void prepareGrids();
 
     // The student list: position i is student i. Selecting a position shows that student.
-    QComboBox* Combo1() const { return ui_.Combo1; }
+    QComboBox* combo1() const { return ui_.combo1; }
     // Replaces the list by the class's student names (signals held back while filling).
-    void FillStudentList();
+    void fillStudentList();
     // Selects position in the list and shows that student, also when it was selected already.
-    void SelectStudent(int position);
+    void selectStudent(int position);
 
     // Screen state.
-    int CurrentStudent = 0;
-    int EditTarget = 0; // 1 a weight, 2 a grade is being edited
-    int EditRow = 0;    // the category
-    int EditColumn = 0; // grade number - 1
-    std::array<double, 12> CategoryAverages{};
-    QString SavedWeightText;
-    QString SavedGradeText;
+    int currentStudent = 0;
+    int editTarget = 0; // 1 a weight, 2 a grade is being edited
+    int editRow = 0;    // the category
+    int editColumn = 0; // grade number - 1
+    std::array<double, 12> categoryAverages{};
+    QString savedWeightText;
+    QString savedGradeText;
 
 protected:
-    void Load() override;
-    void Activate() override;
+    void load() override;
+    void activate() override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void OptionClicked(int style);
-    void Combo1_Click();
-    void cmdnextstudent_Click();
-    void spnfail_Step(double delta);
-    void grdweight_MouseDown();
-    void grdweight_Click();
-    void grdscores_MouseDown();
-    void grdscores_Click();
-    void txtweight_Change(const QString& text);
-    void cmdweight_Click();
+    void optionClicked(int style);
+    void combo1Click();
+    void cmdnextstudentClick();
+    void spnfailStep(double delta);
+    void grdweightMouseDown();
+    void grdweightClick();
+    void grdscoresMouseDown();
+    void grdscoresClick();
+    void txtweightChange(const QString& text);
+    void cmdweightClick();
     void enterGrade();
     void enterWeight();
-    void cmddrop_Click();
+    void cmddropClick();
 
     void startEdit(const QString& cellText);
     void resetEdit(GradeGrid* grid);

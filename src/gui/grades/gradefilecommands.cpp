@@ -11,30 +11,30 @@ const QString GradeFilter = QStringLiteral("grade files (*.grd)|*.grd");
 
 } // namespace
 
-void OpenGradeFile(MainWindow& main) {
+void openGradeFile(MainWindow& main) {
     Gradebook& book = main.book();
-    book.GiveFullShape();
-    const auto outcome = OpenDocumentFile(
+    book.giveFullShape();
+    const auto outcome = openDocumentFile(
         main, QStringLiteral("Open"), GradeFilter, true,
-        [&book](const QByteArray& bytes, QString& error) { return ReadGradeRecords(bytes, book, error); });
+        [&book](const QByteArray& bytes, QString& error) { return readGradeRecords(bytes, book, error); });
     if (outcome != OpenOutcome::Read) {
-        book.Empty();
+        book.empty();
         return;
     }
-    main.SetDocumentCaption();
-    main.EnterDocumentOpenState();
-    ShowEditGrid(main);
-    main.SetHourglass(false);
+    main.setDocumentCaption();
+    main.enterDocumentOpenState();
+    showEditGrid(main);
+    main.setHourglass(false);
 }
 
-void SaveGradeFile(MainWindow& main) {
-    SaveDocument(main, [&main](QByteArray& bytes, QString& error) {
-        return WriteGradeRecords(main.book(), bytes, error);
+void saveGradeFile(MainWindow& main) {
+    saveDocument(main, [&main](QByteArray& bytes, QString& error) {
+        return writeGradeRecords(main.book(), bytes, error);
     });
 }
 
-void SaveGradeFileAs(MainWindow& main) {
-    SaveDocumentAs(main, GradeFilter, QStringLiteral(".grd"), [&main](QByteArray& bytes, QString& error) {
-        return WriteGradeRecords(main.book(), bytes, error);
+void saveGradeFileAs(MainWindow& main) {
+    saveDocumentAs(main, GradeFilter, QStringLiteral(".grd"), [&main](QByteArray& bytes, QString& error) {
+        return writeGradeRecords(main.book(), bytes, error);
     });
 }

@@ -3,6 +3,6 @@
 class MainWindow;
 
 // The grades-mode file commands of the main window. Each reports its own failures.
-void OpenGradeFile(MainWindow& main);
-void SaveGradeFile(MainWindow& main);
-void SaveGradeFileAs(MainWindow& main);
+void openGradeFile(MainWindow& main);
+void saveGradeFile(MainWindow& main);
+void saveGradeFileAs(MainWindow& main);

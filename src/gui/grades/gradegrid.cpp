@@ -36,12 +36,12 @@ QTableWidgetItem* GradeGrid::itemAt(int row, int column) {
     return cell;
 }
 
-QString GradeGrid::CellText(int row, int column) const {
+QString GradeGrid::cellText(int row, int column) const {
     const QTableWidgetItem* cell = item(row, column);
     return cell ? cell->text() : QString();
 }
 
-void GradeGrid::SetCellText(int row, int column, const QString& text) {
+void GradeGrid::setCellText(int row, int column, const QString& text) {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return;
     QTableWidgetItem* cell = itemAt(row, column);
@@ -49,12 +49,12 @@ void GradeGrid::SetCellText(int row, int column, const QString& text) {
         cell->setText(text);
 }
 
-void GradeGrid::SetColumnAlignment(int column, Qt::Alignment alignment) {
+void GradeGrid::setColumnAlignment(int column, Qt::Alignment alignment) {
     for (int r = 0; r < rowCount(); ++r)
         itemAt(r, column)->setTextAlignment(alignment | Qt::AlignVCenter);
 }
 
-void GradeGrid::SetFixedLook(bool firstColumnToo) {
+void GradeGrid::setFixedLook(bool firstColumnToo) {
     const QBrush heading = palette().button();
     for (int c = 0; c < columnCount(); ++c)
         itemAt(0, c)->setBackground(heading);
@@ -63,7 +63,7 @@ void GradeGrid::SetFixedLook(bool firstColumnToo) {
             itemAt(r, 0)->setBackground(heading);
 }
 
-void GradeGrid::SetHighlight(bool on) {
+void GradeGrid::setHighlight(bool on) {
     highlight_ = on;
     QPalette colours = palette();
     const QPalette& standard = normalColours_;
@@ -78,7 +78,7 @@ void GradeGrid::SetHighlight(bool on) {
     setPalette(colours);
 }
 
-int GradeGrid::FullHeight() const {
+int GradeGrid::fullHeight() const {
     int height = 2 * frameWidth() + rowCount() * RowHeight;
     if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
         height += horizontalScrollBar()->sizeHint().height();
@@ -87,13 +87,13 @@ int GradeGrid::FullHeight() const {
 
 void GradeGrid::mousePressEvent(QMouseEvent* event) {
     QTableWidget::mousePressEvent(event);
-    emit GridMouseDown();
+    emit gridMouseDown();
 }
 
 void GradeGrid::mouseReleaseEvent(QMouseEvent* event) {
     QTableWidget::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton)
-        emit GridClick();
+        emit gridClick();
 }
 
 void GradeGrid::keyPressEvent(QKeyEvent* event) {
@@ -104,7 +104,7 @@ void GradeGrid::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Space:
         if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
             event->accept();
-            emit GridClick();
+            emit gridClick();
             return;
         }
         break;
@@ -121,7 +121,7 @@ void GradeGrid::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_End:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
-        emit GridMouseDown(); // moving the current cell from the keyboard shows it like a mouse press
+        emit gridMouseDown(); // moving the current cell from the keyboard shows it like a mouse press
         break;
     default:
         break;
@@ -130,5 +130,5 @@ void GradeGrid::keyPressEvent(QKeyEvent* event) {
 
 void GradeGrid::focusOutEvent(QFocusEvent* event) {
     QTableWidget::focusOutEvent(event);
-    emit GridLostFocus();
+    emit gridLostFocus();
 }

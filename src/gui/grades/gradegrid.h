@@ -14,23 +14,23 @@ public:
 
     GradeGrid(int rows, int columns, QWidget* parent = nullptr);
 
-    QString CellText(int row, int column) const;
-    void SetCellText(int row, int column, const QString& text);
-    void SetColumnAlignment(int column, Qt::Alignment alignment);
+    QString cellText(int row, int column) const;
+    void setCellText(int row, int column, const QString& text);
+    void setColumnAlignment(int column, Qt::Alignment alignment);
     // Makes row 0 (and, when asked, column 0) look like fixed headings.
-    void SetFixedLook(bool firstColumnToo);
+    void setFixedLook(bool firstColumnToo);
 
     // The selection highlight: on shows the selected cells as usual, off hides them.
-    void SetHighlight(bool on);
-    bool IsHighlightOn() const { return highlight_; }
+    void setHighlight(bool on);
+    bool isHighlightOn() const { return highlight_; }
 
     // The height the grid needs to show all its rows, with the horizontal scroll bar when it has one.
-    int FullHeight() const;
+    int fullHeight() const;
 
 signals:
-    void GridMouseDown();
-    void GridClick();
-    void GridLostFocus();
+    void gridMouseDown();
+    void gridClick();
+    void gridLostFocus();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

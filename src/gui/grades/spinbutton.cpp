@@ -16,16 +16,16 @@ SpinButton::SpinButton(QWidget* parent)
         arrow->setFocusPolicy(Qt::NoFocus);
         arrow->setAutoRepeat(true);
     }
-    connect(up_, &QToolButton::clicked, this, &SpinButton::SpinUp);
-    connect(down_, &QToolButton::clicked, this, &SpinButton::SpinDown);
+    connect(up_, &QToolButton::clicked, this, &SpinButton::spinUp);
+    connect(down_, &QToolButton::clicked, this, &SpinButton::spinDown);
 }
 
 void SpinButton::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Up) {
-        emit SpinUp();
+        emit spinUp();
         event->accept();
     } else if (event->key() == Qt::Key_Down) {
-        emit SpinDown();
+        emit spinDown();
         event->accept();
     } else {
         QWidget::keyPressEvent(event);

@@ -15,8 +15,8 @@ public:
     QToolButton* downButton() const { return down_; }
 
 signals:
-    void SpinUp();
-    void SpinDown();
+    void spinUp();
+    void spinDown();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -61,13 +61,13 @@ bool CustomPeriodsDialog::event(QEvent* event) {
 }
 
 void CustomPeriodsDialog::ok() {
-    main_.state().DialogOutcome.clear();
+    main_.state().dialogOutcome.clear();
     if (text1_->text().isEmpty())
-        text1_->setText(LessonPlan::DefaultPeriodName(x));
+        text1_->setText(LessonPlan::defaultPeriodName(x));
     LessonPlan& plan = main_.plan();
-    if (!plan.IsBlankShape())
-        plan.MakeBlank();
-    plan.PeriodNames[x] = text1_->text();
+    if (!plan.isBlankShape())
+        plan.makeBlank();
+    plan.periodNames[x] = text1_->text();
     ++x;
     if (x < LessonPlan::PeriodCount) {
         label2_->setText(QStringLiteral("Period ") + QString::number(x + 1));
@@ -76,19 +76,19 @@ void CustomPeriodsDialog::ok() {
         return;
     }
     hide();
-    if (LessonDocumentMayStart(main_))
-        FinishNewLessonPlan(main_);
+    if (lessonDocumentMayStart(main_))
+        finishNewLessonPlan(main_);
     if (auto* newDialog = qobject_cast<NewPlanDialog*>(newDialog_.data()))
-        newDialog->Unload();
+        newDialog->unload();
     unload();
 }
 
 void CustomPeriodsDialog::reject() {
     hide();
     if (auto* newDialog = qobject_cast<NewPlanDialog*>(newDialog_.data()))
-        newDialog->ShowAgain();
-    if (LessonDocumentMayStart(main_))
-        main_.plan().Empty();
+        newDialog->showAgain();
+    if (lessonDocumentMayStart(main_))
+        main_.plan().empty();
     unload();
 }
 

@@ -33,7 +33,7 @@ void bringUp(QWidget* window) {
 
 } // namespace
 
-void NewLessonPlan(MainWindow& main) {
+void newLessonPlan(MainWindow& main) {
     // One New at a time: a New dialog still up is brought forward instead.
     if (auto* custom = openWindow<CustomPeriodsDialog>()) {
         bringUp(custom);
@@ -46,65 +46,65 @@ void NewLessonPlan(MainWindow& main) {
     bringUp(new NewPlanDialog(main));
 }
 
-bool LessonDocumentMayStart(MainWindow& main) {
-    return main.state().ActiveMode == AppState::Lessons && main.screens().Active() == nullptr;
+bool lessonDocumentMayStart(MainWindow& main) {
+    return main.state().activeMode == AppState::Lessons && main.screens().active() == nullptr;
 }
 
-void FinishNewLessonPlan(MainWindow& main) {
-    main.SetHourglass(true);
-    main.EnterDocumentOpenState();
-    ShowLessonEditor(main);
-    main.SetHourglass(false);
+void finishNewLessonPlan(MainWindow& main) {
+    main.setHourglass(true);
+    main.enterDocumentOpenState();
+    showLessonEditor(main);
+    main.setHourglass(false);
 }
 
-bool ExtractPeriodList(MainWindow& main) {
+bool extractPeriodList(MainWindow& main) {
     AppState& state = main.state();
-    state.DialogOutcome.clear();
+    state.dialogOutcome.clear();
     LessonPlan& plan = main.plan();
-    const auto outcome = OpenDocumentFile(
+    const auto outcome = openDocumentFile(
         main, QStringLiteral("Open to extract period list"), PlanFilter, false,
-        [&plan](const QByteArray& bytes, QString& error) { return ReadPeriodNames(bytes, plan, error); });
-    main.SetHourglass(false);
+        [&plan](const QByteArray& bytes, QString& error) { return readPeriodNames(bytes, plan, error); });
+    main.setHourglass(false);
     if (outcome == OpenOutcome::Read)
         return true;
-    plan.Empty();
+    plan.empty();
     if (outcome == OpenOutcome::Cancelled)
-        state.DialogOutcome = FileChooser::CancelText;
+        state.dialogOutcome = FileChooser::CancelText;
     return false;
 }
 
-void OpenLessonFile(MainWindow& main) {
+void openLessonFile(MainWindow& main) {
     LessonPlan& plan = main.plan();
-    plan.MakeBlank();
-    const auto outcome = OpenDocumentFile(
+    plan.makeBlank();
+    const auto outcome = openDocumentFile(
         main, QStringLiteral("Open"), PlanFilter, true,
-        [&plan](const QByteArray& bytes, QString& error) { return ReadLessonRecords(bytes, plan, error); });
+        [&plan](const QByteArray& bytes, QString& error) { return readLessonRecords(bytes, plan, error); });
     if (outcome != OpenOutcome::Read) {
-        plan.Empty();
+        plan.empty();
         return;
     }
-    main.SetDocumentCaption();
-    main.EnterDocumentOpenState();
+    main.setDocumentCaption();
+    main.enterDocumentOpenState();
     main.tabStrip().hide();
-    LessonEditorScreen* editor = ShowLessonEditor(main);
-    editor->FillFromPlan();
-    main.SetHourglass(false);
+    LessonEditorScreen* editor = showLessonEditor(main);
+    editor->fillFromPlan();
+    main.setHourglass(false);
 }
 
-void SaveLessonFile(MainWindow& main) {
-    SaveDocument(main, [&main](QByteArray& bytes, QString& error) {
-        return WriteLessonRecords(main.plan(), bytes, error);
+void saveLessonFile(MainWindow& main) {
+    saveDocument(main, [&main](QByteArray& bytes, QString& error) {
+        return writeLessonRecords(main.plan(), bytes, error);
     });
 }
 
-void SaveLessonFileAs(MainWindow& main) {
-    SaveDocumentAs(main, PlanFilter, QStringLiteral(".pln"), [&main](QByteArray& bytes, QString& error) {
-        return WriteLessonRecords(main.plan(), bytes, error);
+void saveLessonFileAs(MainWindow& main) {
+    saveDocumentAs(main, PlanFilter, QStringLiteral(".pln"), [&main](QByteArray& bytes, QString& error) {
+        return writeLessonRecords(main.plan(), bytes, error);
     });
 }
 
-void ShowLessonPrintDialog(MainWindow& main) {
-    if (!main.screens().Find<LessonEditorScreen>())
+void showLessonPrintDialog(MainWindow& main) {
+    if (!main.screens().find<LessonEditorScreen>())
         return; // nothing to print without the editor
     if (auto* dialog = openWindow<LessonPrintDialog>()) {
         bringUp(dialog);

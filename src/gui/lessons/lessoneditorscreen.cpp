@@ -110,7 +110,7 @@ void LessonEditorScreen::buildDayPage(int day) {
         connect(box, &PlanTextBox::textChanged, this, [this, i] { boxChanged(i); });
         connect(box, &PlanTextBox::focusEntered, this, &LessonEditorScreen::boxFocused);
         connect(box, &PlanTextBox::pageKeyReleased, this, &LessonEditorScreen::pageKey);
-        connect(box, &PlanTextBox::characterTyped, this, [this] { this->main().state().UnsavedChanges = 1; });
+        connect(box, &PlanTextBox::characterTyped, this, [this] { this->main().state().unsavedChanges = 1; });
         text_[i] = box;
     }
     tabs_->addTab(page, QString::fromLatin1(DayCaptions[day]));
@@ -132,7 +132,7 @@ QPushButton* LessonEditorScreen::periodButton(int p) const {
     return p >= 0 && p < 7 ? command_[p] : nullptr;
 }
 
-QString LessonEditorScreen::PeriodCaption(int p) const {
+QString LessonEditorScreen::periodCaption(int p) const {
     QPushButton* button = periodButton(p);
     return button ? button->text().replace(QStringLiteral("&&"), QStringLiteral("&")) : QString();
 }
@@ -145,22 +145,22 @@ bool LessonEditorScreen::isExpanded(int index) const {
     return textBox(index) && text_[index]->height() == px(ExpandedHeight);
 }
 
-void LessonEditorScreen::Load() {
+void LessonEditorScreen::load() {
     const LessonPlan& plan = main().plan();
     for (int p = 0; p < 7; ++p)
-        command_[p]->setText(QString(plan.PeriodNames.value(p)).replace(u'&', QStringLiteral("&&")));
+        command_[p]->setText(QString(plan.periodNames.value(p)).replace(u'&', QStringLiteral("&&")));
     expandedTextIndex_ = -1;
     boldPeriodIndex_ = 0;
     {
         const QSignalBlocker block(tabs_);
         tabs_->setCurrentIndex(0);
     }
-    main().state().CurrentDayName = tabs_->tabText(0);
+    main().state().currentDayName = tabs_->tabText(0);
     for (int p = 0; p < 7; ++p)
         setPeriodBold(p, p == 0);
 }
 
-void LessonEditorScreen::Activate() {
+void LessonEditorScreen::activate() {
     if (!focusedOnce_) {
         focusedOnce_ = true;
         text_[0]->setFocus(Qt::OtherFocusReason);
@@ -172,10 +172,10 @@ void LessonEditorScreen::showEvent(QShowEvent* event) {
     placePeriodButtons();
 }
 
-void LessonEditorScreen::FillFromPlan() {
+void LessonEditorScreen::fillFromPlan() {
     const LessonPlan& plan = main().plan();
     for (int i = 0; i < 35; ++i)
-        text_[i]->setPlanText(plan.PlanTexts.value(i));
+        text_[i]->setPlanText(plan.planTexts.value(i));
 }
 
 void LessonEditorScreen::setPeriodBold(int p, bool bold) {
@@ -184,7 +184,7 @@ void LessonEditorScreen::setPeriodBold(int p, bool bold) {
     command_[p]->setFont(font);
 }
 
-void LessonEditorScreen::SelectFirstPeriod() {
+void LessonEditorScreen::selectFirstPeriod() {
     for (int p = 1; p < 7; ++p)
         setPeriodBold(p, false);
     setPeriodBold(0, true);
@@ -197,8 +197,8 @@ void LessonEditorScreen::dayShown(int day) {
     if (day < 0)
         return;
     expandedTextIndex_ = -1; // the expanded box of the day left keeps its height
-    main().state().CurrentDayName = tabs_->tabText(day);
-    SelectFirstPeriod();
+    main().state().currentDayName = tabs_->tabText(day);
+    selectFirstPeriod();
 }
 
 void LessonEditorScreen::boxFocused(int index) {
@@ -211,8 +211,8 @@ void LessonEditorScreen::boxFocused(int index) {
 
 void LessonEditorScreen::boxChanged(int index) {
     LessonPlan& plan = main().plan();
-    if (index < plan.PlanTexts.size())
-        plan.PlanTexts[index] = text_[index]->planText();
+    if (index < plan.planTexts.size())
+        plan.planTexts[index] = text_[index]->planText();
 }
 
 // The day whose tab has key as its access key (Alt and the underlined letter), or -1.
@@ -313,35 +313,35 @@ void LessonEditorScreen::toggleExpanded() {
 }
 
 void LessonEditorScreen::clearWeek() {
-    const auto answer = Messages::Ask(&main(), QStringLiteral("SAVE current file?"), QStringLiteral("Plans"),
+    const auto answer = Messages::ask(&main(), QStringLiteral("SAVE current file?"), QStringLiteral("Plans"),
                                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                                       QMessageBox::Question, QMessageBox::Yes);
     if (answer == QMessageBox::Cancel)
         return;
     if (answer == QMessageBox::Yes)
-        SaveLessonFile(main()); // a failed save reports itself; the week is cleared all the same
+        saveLessonFile(main()); // a failed save reports itself; the week is cleared all the same
     for (PlanTextBox* box : text_)
         box->setPlainText(QString());
 
-    const QString entry = Messages::InputBox(&main(), QStringLiteral("\n\n\n\nFILE NAME (8 characters max.)"),
+    const QString entry = Messages::inputBox(&main(), QStringLiteral("\n\n\n\nFILE NAME (8 characters max.)"),
                                              QStringLiteral("new file name"), QStringLiteral("untitled"));
     if (entry.isEmpty())
         return;
     AppState& state = main().state();
-    state.CurrentFilePath = entry.left(8) + QStringLiteral(".pln");
-    state.DocumentFolder.clear(); // decided by the next Save
-    main().SetDocumentCaption();
+    state.currentFilePath = entry.left(8) + QStringLiteral(".pln");
+    state.documentFolder.clear(); // decided by the next Save
+    main().setDocumentCaption();
 }
 
 void LessonEditorScreen::printPlan() {
-    PrintLessonPlan(main(), *this);
+    printLessonPlan(main(), *this);
     // The print button lies hidden; the user goes on in the box last used.
     if (print_->hasFocus())
         text_[focusTextIndex_]->setFocus(Qt::OtherFocusReason);
 }
 
-LessonEditorScreen* ShowLessonEditor(MainWindow& main) {
+LessonEditorScreen* showLessonEditor(MainWindow& main) {
     auto* editor = new LessonEditorScreen(main);
-    main.screens().Show(editor);
+    main.screens().show(editor);
     return editor;
 }

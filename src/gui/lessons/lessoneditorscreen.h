@@ -23,24 +23,24 @@ public:
     QPushButton* periodButton(int p) const;       // command_0 to command_6
     // The period name that button p shows (its caption without the doubled "&" that keeps a name such as
     // "Art & Music" from turning a letter into an access key).
-    QString PeriodCaption(int p) const;
+    QString periodCaption(int p) const;
     QTabWidget* dayTabs() const { return tabs_; } // SSTab1
     QPushButton* clearButton() const { return clear_; }
     QPushButton* printButton() const { return print_; }
 
     int shownDay() const;
-    int FocusTextIndex() const { return focusTextIndex_; }
-    int ExpandedTextIndex() const { return expandedTextIndex_; }
-    int BoldPeriodIndex() const { return boldPeriodIndex_; }
+    int focusTextIndex() const { return focusTextIndex_; }
+    int expandedTextIndex() const { return expandedTextIndex_; }
+    int boldPeriodIndex() const { return boldPeriodIndex_; }
     bool isExpanded(int index) const;
 
     // Puts the plan texts into the boxes (after Open or Restore). The boxes' own change handling copies
     // them back into the plan; nothing counts as a change by the user.
-    void FillFromPlan();
+    void fillFromPlan();
 
 protected:
-    void Load() override;
-    void Activate() override;
+    void load() override;
+    void activate() override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
@@ -50,7 +50,7 @@ private:
     void buildDayPage(int day);
     void placePeriodButtons();
     void setPeriodBold(int p, bool bold);
-    void SelectFirstPeriod();
+    void selectFirstPeriod();
     void dayShown(int day);
     void boxFocused(int index);
     void boxChanged(int index);
@@ -76,4 +76,4 @@ private:
 };
 
 // Shows the editor for the plan in the main window and returns it; its boxes start empty.
-LessonEditorScreen* ShowLessonEditor(MainWindow& main);
+LessonEditorScreen* showLessonEditor(MainWindow& main);

@@ -64,7 +64,7 @@ LessonPrintDialog::LessonPrintDialog(MainWindow& main) : QDialog(&main), main_(m
     connect(optWeek_, &QRadioButton::clicked, this, [this] { label1_->setText(WeekLabel); });
     connect(optDay_, &QRadioButton::clicked, this, [this] {
         // The day's access-key mark shows as an underlined letter.
-        label1_->setText(main_.state().CurrentDayName + QStringLiteral("'s Date :"));
+        label1_->setText(main_.state().currentDayName + QStringLiteral("'s Date :"));
     });
     connect(print_, &QPushButton::clicked, this, &LessonPrintDialog::print);
     connect(cancel_, &QPushButton::clicked, this, &LessonPrintDialog::reject);
@@ -72,14 +72,14 @@ LessonPrintDialog::LessonPrintDialog(MainWindow& main) : QDialog(&main), main_(m
     setFixedSize(372, 148);
 }
 
-QString LessonPrintDialog::Today() {
-    return LessonDate::Short(QDate::currentDate());
+QString LessonPrintDialog::today() {
+    return LessonDate::shortDate(QDate::currentDate());
 }
 
 void LessonPrintDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     label1_->setText(WeekLabel);
-    text1_->setText(Today());
+    text1_->setText(today());
     text1_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
@@ -93,16 +93,16 @@ void LessonPrintDialog::unload() {
 }
 
 void LessonPrintDialog::print() {
-    if (!LessonDate::Parse(text1_->text())) {
-        text1_->setText(Today());
+    if (!LessonDate::parse(text1_->text())) {
+        text1_->setText(today());
         text1_->setFocus(Qt::OtherFocusReason);
         return;
     }
     AppState& state = main_.state();
-    state.LessonPrintDate = text1_->text();
-    state.PrintChoice = optWeek_->isChecked() ? 1 : 2;
+    state.lessonPrintDate = text1_->text();
+    state.printChoice = optWeek_->isChecked() ? 1 : 2;
     unload();
-    if (LessonEditorScreen* editor = main_.screens().Find<LessonEditorScreen>()) {
+    if (LessonEditorScreen* editor = main_.screens().find<LessonEditorScreen>()) {
         editor->printButton()->setFocus(Qt::OtherFocusReason);
         editor->printButton()->click();
     }

@@ -24,7 +24,7 @@ public:
     QPushButton* cancelButton() const { return cancel_; }
 
     // Today's date as "mm/dd/yyyy".
-    static QString Today();
+    static QString today();
 
 public slots:
     void reject() override; // "&Cancel", Esc and the close box

@@ -63,43 +63,43 @@ bool NewPlanDialog::event(QEvent* event) {
     return handled;
 }
 
-void NewPlanDialog::ShowAgain() {
+void NewPlanDialog::showAgain() {
     show();
     raise();
     activateWindow();
 }
 
-void NewPlanDialog::Unload() {
+void NewPlanDialog::unload() {
     hide();
     deleteLater();
 }
 
 void NewPlanDialog::reject() {
     hide();
-    main_.SetTitleCaption();
-    Unload();
+    main_.setTitleCaption();
+    unload();
 }
 
 void NewPlanDialog::ok() {
     hide();
     // A plan opened or the mode changed while this dialog waited: a new plan cannot replace it.
-    if (!LessonDocumentMayStart(main_)) {
-        Unload();
+    if (!lessonDocumentMayStart(main_)) {
+        unload();
         return;
     }
     LessonPlan& plan = main_.plan();
     AppState& state = main_.state();
-    plan.MakeBlank();
+    plan.makeBlank();
     if (text1_->text().isEmpty())
         text1_->setText(QStringLiteral("untitled"));
-    state.CurrentFilePath = text1_->text() + QStringLiteral(".pln");
-    state.DocumentFolder.clear(); // the first Save puts the plan in the current folder
-    main_.SetDocumentCaption();
+    state.currentFilePath = text1_->text() + QStringLiteral(".pln");
+    state.documentFolder.clear(); // the first Save puts the plan in the current folder
+    main_.setDocumentCaption();
 
     if (optDuplicate_->isChecked()) {
-        if (!ExtractPeriodList(main_)) {
+        if (!extractPeriodList(main_)) {
             // Cancelled or unreadable: the user chooses again; nothing opens on the emptied plan.
-            ShowAgain();
+            showAgain();
             return;
         }
     } else if (optCustom_->isChecked()) {
@@ -107,8 +107,8 @@ void NewPlanDialog::ok() {
         custom->show();
         return;
     } else {
-        plan.SetDefaultPeriodNames();
+        plan.setDefaultPeriodNames();
     }
-    FinishNewLessonPlan(main_);
-    Unload();
+    finishNewLessonPlan(main_);
+    unload();
 }

@@ -23,9 +23,9 @@ public:
     QPushButton* cancelButton() const { return cancel_; }
 
     // Shows the dialog again (after a cancelled or failed Duplicate, or Cancel in the Custom dialog).
-    void ShowAgain();
+    void showAgain();
     // Hides and discards the dialog.
-    void Unload();
+    void unload();
 
 public slots:
     void reject() override; // "&Cancel", Esc and the close box

@@ -18,7 +18,7 @@ PlanTextBox::PlanTextBox(int index, QWidget* parent) : QPlainTextEdit(parent), i
 }
 
 QString PlanTextBox::planText() const {
-    return PlanText::FromBox(document()->toRawText());
+    return PlanText::fromBox(document()->toRawText());
 }
 
 void PlanTextBox::setPlanText(const QString& text) {
@@ -29,20 +29,20 @@ void PlanTextBox::setPlanText(const QString& text) {
 }
 
 int PlanTextBox::roomForInsertion() const {
-    const int current = PlanText::Length(document()->toRawText());
-    const int selected = PlanText::Length(textCursor().selectedText());
+    const int current = PlanText::length(document()->toRawText());
+    const int selected = PlanText::length(textCursor().selectedText());
     return PlanText::MaxLength - (current - selected);
 }
 
 QString PlanTextBox::admitted(QStringView incoming) {
-    const auto text = PlanText::Admit(incoming);
+    const auto text = PlanText::admit(incoming);
     if (!text) {
-        Messages::Beep();
+        Messages::beep();
         return {};
     }
-    const QString fitted = PlanText::Fit(*text, std::max(0, roomForInsertion()));
+    const QString fitted = PlanText::fit(*text, std::max(0, roomForInsertion()));
     if (fitted.size() < text->size())
-        Messages::Beep();
+        Messages::beep();
     return fitted;
 }
 
@@ -66,9 +66,9 @@ void PlanTextBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const QString text = (key == Qt::Key_Return || key == Qt::Key_Enter) ? QStringLiteral("\n") : typed;
-    const auto admittedText = PlanText::Admit(text);
-    if (!admittedText || PlanText::Length(*admittedText) > roomForInsertion()) {
-        Messages::Beep();
+    const auto admittedText = PlanText::admit(text);
+    if (!admittedText || PlanText::length(*admittedText) > roomForInsertion()) {
+        Messages::beep();
         event->accept();
         return;
     }

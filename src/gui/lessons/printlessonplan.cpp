@@ -15,34 +15,34 @@ namespace {
 
 QStringList displayedLines(PlanTextBox* box) {
     QStringList lines;
-    const int count = TextBoxLineCount(box);
+    const int count = textBoxLineCount(box);
     for (int n = 0; n < count; ++n)
-        lines << TextBoxLine(box, n);
+        lines << textBoxLine(box, n);
     return lines;
 }
 
 } // namespace
 
-void PrintLessonPlan(MainWindow& main, LessonEditorScreen& editor) {
-    if (!Messages::PrinterOn(&main))
+void printLessonPlan(MainWindow& main, LessonEditorScreen& editor) {
+    if (!Messages::printerOn(&main))
         return;
-    main.SetHourglass(true);
+    main.setHourglass(true);
     AppState& state = main.state();
 
     LessonPrintout printout;
-    printout.choice = state.PrintChoice == LessonPrintout::CurrentDay ? LessonPrintout::CurrentDay
+    printout.choice = state.printChoice == LessonPrintout::CurrentDay ? LessonPrintout::CurrentDay
                                                                       : LessonPrintout::FullWeek;
     printout.shownDay = editor.shownDay();
-    const auto date = LessonDate::Parse(state.LessonPrintDate);
+    const auto date = LessonDate::parse(state.lessonPrintDate);
     if (!date) {
-        main.SetHourglass(false);
-        Messages::FileError(&main, Messages::PrintFailed,
-                            QStringLiteral("\"%1\" is not a date.").arg(state.LessonPrintDate));
+        main.setHourglass(false);
+        Messages::fileError(&main, Messages::PrintFailed,
+                            QStringLiteral("\"%1\" is not a date.").arg(state.lessonPrintDate));
         return;
     }
     printout.date = *date;
     for (int p = 0; p < 7; ++p)
-        printout.periodNames << editor.PeriodCaption(p);
+        printout.periodNames << editor.periodCaption(p);
     for (int i = 0; i < 35; ++i) {
         const int day = i / 7;
         const bool printed = printout.choice == LessonPrintout::FullWeek || day == printout.shownDay;
@@ -51,11 +51,11 @@ void PrintLessonPlan(MainWindow& main, LessonEditorScreen& editor) {
 
     Printer& printer = main.printer();
     QDate lastDate;
-    const bool printed = printout.Print(printer, lastDate);
+    const bool printed = printout.print(printer, lastDate);
     // The typed date moves on with the pages of a full week.
     if (printout.choice == LessonPrintout::FullWeek)
-        state.LessonPrintDate = LessonDate::Short(lastDate);
-    main.SetHourglass(false);
+        state.lessonPrintDate = LessonDate::shortDate(lastDate);
+    main.setHourglass(false);
     if (!printed)
-        Messages::FileError(&main, Messages::PrintFailed, printer.error());
+        Messages::fileError(&main, Messages::PrintFailed, printer.error());
 }

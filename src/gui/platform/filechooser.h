@@ -18,21 +18,21 @@ public:
 
     explicit FileChooser(QWidget* owner);
 
-    QString DialogTitle;
-    int Flags = 0;
-    QString FileName;
-    QString Filter; // "description|pattern"
-    int FilterIndex = 0;
-    QString FileTitle;
+    QString dialogTitle;
+    int flags = 0;
+    QString fileName;
+    QString filter; // "description|pattern"
+    int filterIndex = 0;
+    QString fileTitle;
 
     // Run the chooser; true for a confirmed choice, false with failure set otherwise.
-    bool ShowOpen(QString& failure);
-    bool ShowSave(QString& failure);
+    bool showOpen(QString& failure);
+    bool showSave(QString& failure);
 
     // After a save choice, the caller may add an extension to the chosen name. When that names another
     // file that already exists, the chooser's question before replacing it is asked again for that file;
     // true when the file may be written.
-    bool ConfirmReplace(const QString& finalPath);
+    bool confirmReplace(const QString& finalPath);
 
 private:
     bool run(bool save, QString& failure);

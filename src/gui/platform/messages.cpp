@@ -6,7 +6,7 @@
 
 namespace Messages {
 
-QMessageBox::StandardButton Ask(QWidget* parent, const QString& text, const QString& title,
+QMessageBox::StandardButton ask(QWidget* parent, const QString& text, const QString& title,
                                 QMessageBox::StandardButtons buttons, QMessageBox::Icon icon,
                                 QMessageBox::StandardButton defaultButton) {
     QMessageBox box(icon, title, text, buttons, parent);
@@ -24,18 +24,18 @@ QMessageBox::StandardButton Ask(QWidget* parent, const QString& text, const QStr
     return answer;
 }
 
-void FileError(QWidget* parent, const QString& prefix, const QString& description) {
-    Ask(parent, prefix + description, QStringLiteral("Error!"), QMessageBox::Ok, QMessageBox::NoIcon,
+void fileError(QWidget* parent, const QString& prefix, const QString& description) {
+    ask(parent, prefix + description, QStringLiteral("Error!"), QMessageBox::Ok, QMessageBox::NoIcon,
         QMessageBox::Ok);
 }
 
-bool PrinterOn(QWidget* parent) {
-    return Ask(parent, QStringLiteral("Insure that your printer is on."), QStringLiteral("Printer On?"),
+bool printerOn(QWidget* parent) {
+    return ask(parent, QStringLiteral("Insure that your printer is on."), QStringLiteral("Printer On?"),
                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Question,
                QMessageBox::Ok) == QMessageBox::Ok;
 }
 
-QString InputBox(QWidget* parent, const QString& prompt, const QString& title, const QString& defaultText) {
+QString inputBox(QWidget* parent, const QString& prompt, const QString& title, const QString& defaultText) {
     QInputDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("InputBox"));
     dialog.setWindowTitle(title);
@@ -47,7 +47,7 @@ QString InputBox(QWidget* parent, const QString& prompt, const QString& title, c
     return dialog.textValue();
 }
 
-void Beep() {
+void beep() {
     QApplication::beep();
 }
 

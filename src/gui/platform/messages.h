@@ -7,25 +7,25 @@
 namespace Messages {
 
 // A message box with the given buttons, icon, title and default button; returns the button pressed.
-QMessageBox::StandardButton Ask(QWidget* parent, const QString& text, const QString& title,
+QMessageBox::StandardButton ask(QWidget* parent, const QString& text, const QString& title,
                                 QMessageBox::StandardButtons buttons, QMessageBox::Icon icon,
                                 QMessageBox::StandardButton defaultButton);
 
 // "Error!" with an OK button and no icon: prefix ("Unable to OPEN this file. " and the like) followed
 // directly by the description.
-void FileError(QWidget* parent, const QString& prefix, const QString& description);
+void fileError(QWidget* parent, const QString& prefix, const QString& description);
 
 inline const QString OpenFailed = QStringLiteral("Unable to OPEN this file. ");
 inline const QString SaveFailed = QStringLiteral("Unable to SAVE this file. ");
 inline const QString PrintFailed = QStringLiteral("Unable to PRINT this file. ");
 
 // The "Printer On?" question; true for OK.
-bool PrinterOn(QWidget* parent);
+bool printerOn(QWidget* parent);
 
 // An input box with a prompt, title and default entry; returns the entry, or an empty text on Cancel.
-QString InputBox(QWidget* parent, const QString& prompt, const QString& title, const QString& defaultText);
+QString inputBox(QWidget* parent, const QString& prompt, const QString& title, const QString& defaultText);
 
 // The system beep.
-void Beep();
+void beep();
 
 } // namespace Messages

@@ -75,7 +75,7 @@ int linesOf(const QTextBlock& block) {
 
 } // namespace
 
-int TextBoxLineCount(QPlainTextEdit* box) {
+int textBoxLineCount(QPlainTextEdit* box) {
     if (!box)
         return 1;
     prepare(box);
@@ -85,7 +85,7 @@ int TextBoxLineCount(QPlainTextEdit* box) {
     return std::max(1, count);
 }
 
-QString TextBoxLine(QPlainTextEdit* box, int index) {
+QString textBoxLine(QPlainTextEdit* box, int index) {
     if (!box || index < 0)
         return {};
     prepare(box);

@@ -24,19 +24,19 @@ void fillStudent(Gradebook& book, int s, const QString& spec) {
     for (int c = 1; c <= categories.size(); ++c) {
         const QString weight = categories[c - 1].section(u':', 0, 0);
         const QString grades = categories[c - 1].section(u':', 1);
-        book.Weights[c] = weight == u"0" ? ValueCell(0) : ValueCell(weight);
+        book.weights[c] = weight == u"0" ? ValueCell(0) : ValueCell(weight);
         const QStringList items = grades.isEmpty() ? QStringList() : grades.split(u',');
-        book.GradeCounts[c] = ValueCell(static_cast<int>(items.size()));
+        book.gradeCounts[c] = ValueCell(static_cast<int>(items.size()));
         for (int g = 1; g <= items.size(); ++g)
-            book.Grades(g, c, s) = gradeCell(items[g - 1]);
+            book.grades(g, c, s) = gradeCell(items[g - 1]);
     }
 }
 
 Gradebook oneStudent(const QString& spec) {
     Gradebook book;
-    book.GiveFullShape();
-    book.StudentCount = 1;
-    book.StudentNames[0] = QStringLiteral("Student A");
+    book.giveFullShape();
+    book.studentCount = 1;
+    book.studentNames[0] = QStringLiteral("Student A");
     fillStudent(book, 0, spec);
     return book;
 }
@@ -74,7 +74,7 @@ void TestAverages::textForm_data() {
 void TestAverages::textForm() {
     QFETCH(double, number);
     QFETCH(QString, text);
-    QCOMPARE(NumberText(number), text);
+    QCOMPARE(numberText(number), text);
 }
 
 void TestAverages::decimalStyle_data() {
@@ -93,8 +93,8 @@ void TestAverages::decimalStyle_data() {
 void TestAverages::decimalStyle() {
     QFETCH(double, average);
     QFETCH(QString, stored);
-    QCOMPARE(DecimalAverage(average), stored);
-    const ValueCell cell = ApplyAverageStyle(average, DecimalStyle);
+    QCOMPARE(decimalAverage(average), stored);
+    const ValueCell cell = applyAverageStyle(average, DecimalStyle);
     QVERIFY(cell.isText());
     QCOMPARE(cell.text(), stored);
 }
@@ -115,8 +115,8 @@ void TestAverages::roundedStyle_data() {
 void TestAverages::roundedStyle() {
     QFETCH(double, average);
     QFETCH(double, stored);
-    QCOMPARE(RoundedAverage(average), stored);
-    const ValueCell cell = ApplyAverageStyle(average, RoundedStyle);
+    QCOMPARE(roundedAverage(average), stored);
+    const ValueCell cell = applyAverageStyle(average, RoundedStyle);
     QVERIFY(cell.isNumber());
     QCOMPARE(cell.number(), stored);
 }
@@ -153,10 +153,10 @@ void TestAverages::studentAverage() {
     QFETCH(QString, average);
     QFETCH(QString, firstCategory);
     const Gradebook book = oneStudent(spec);
-    const StudentAverageResult result = StudentAverage(book, 0);
-    QCOMPARE(NumberText(result.Average), average);
-    QCOMPARE(NumberText(result.CategoryAverages[1]), firstCategory);
-    QCOMPARE(NumberText(CategoryAverage(book, 1, 0)), firstCategory);
+    const StudentAverageResult result = ::studentAverage(book, 0);
+    QCOMPARE(numberText(result.average), average);
+    QCOMPARE(numberText(result.categoryAverages[1]), firstCategory);
+    QCOMPARE(numberText(categoryAverage(book, 1, 0)), firstCategory);
 }
 
 void TestAverages::styledAndJudged_data() {
@@ -203,45 +203,45 @@ void TestAverages::styledAndJudged() {
     QFETCH(bool, failing);
     QFETCH(bool, top);
     Gradebook book = oneStudent(spec);
-    ComputeAverages(book, style);
-    const ValueCell& stored = book.Averages[0];
+    computeAverages(book, style);
+    const ValueCell& stored = book.averages[0];
     QCOMPARE(stored.isText(), style == DecimalStyle);
     QCOMPARE(stored.display(), shown);
-    QCOMPARE(IsFailing(stored, limit), failing);
-    QCOMPARE(IsTopMark(stored), top);
+    QCOMPARE(isFailing(stored, limit), failing);
+    QCOMPARE(isTopMark(stored), top);
 }
 
 void TestAverages::computeAveragesFillsEveryStudentOnly() {
     Gradebook book;
-    book.GiveFullShape();
-    book.StudentCount = 3;
+    book.giveFullShape();
+    book.studentCount = 3;
     fillStudent(book, 0, QStringLiteral("60:90,80;40:70"));
     fillStudent(book, 1, QStringLiteral("60:x,60;40:d"));
     fillStudent(book, 2, QStringLiteral("60:_,_;40:100"));
-    book.Averages[3] = ValueCell(QStringLiteral("untouched"));
-    book.Averages[1] = ValueCell(QStringLiteral("stale"));
+    book.averages[3] = ValueCell(QStringLiteral("untouched"));
+    book.averages[1] = ValueCell(QStringLiteral("stale"));
 
-    ComputeAverages(book, DecimalStyle);
-    QCOMPARE(book.Averages[0], ValueCell(QStringLiteral("79")));
-    QCOMPARE(book.Averages[1], ValueCell(QStringLiteral("76")));
-    QCOMPARE(book.Averages[2], ValueCell(QStringLiteral("40")));
-    QCOMPARE(book.Averages[3], ValueCell(QStringLiteral("untouched")));
+    computeAverages(book, DecimalStyle);
+    QCOMPARE(book.averages[0], ValueCell(QStringLiteral("79")));
+    QCOMPARE(book.averages[1], ValueCell(QStringLiteral("76")));
+    QCOMPARE(book.averages[2], ValueCell(QStringLiteral("40")));
+    QCOMPARE(book.averages[3], ValueCell(QStringLiteral("untouched")));
 
-    ComputeAverages(book, RoundedStyle);
-    QCOMPARE(book.Averages[0], ValueCell(79.0));
-    QCOMPARE(book.Averages[2], ValueCell(40.0));
+    computeAverages(book, RoundedStyle);
+    QCOMPARE(book.averages[0], ValueCell(79.0));
+    QCOMPARE(book.averages[2], ValueCell(40.0));
     // The grades and weights themselves are left as they were.
-    QCOMPARE(book.Grades(1, 1, 1), ValueCell(QStringLiteral("x")));
-    QVERIFY(book.Grades(1, 1, 2).isEmpty());
-    QCOMPARE(book.Weights[1], ValueCell(QStringLiteral("60")));
+    QCOMPARE(book.grades(1, 1, 1), ValueCell(QStringLiteral("x")));
+    QVERIFY(book.grades(1, 1, 2).isEmpty());
+    QCOMPARE(book.weights[1], ValueCell(QStringLiteral("60")));
 }
 
 void TestAverages::computeAveragesOnEmptiedBookDoesNothing() {
     Gradebook book;
-    book.StudentCount = 2; // a count left over while the arrays are emptied
-    ComputeAverages(book, DecimalStyle);
-    QCOMPARE(book.Averages.size(), std::size_t(1));
-    QVERIFY(book.Averages[0].isEmpty());
+    book.studentCount = 2; // a count left over while the arrays are emptied
+    computeAverages(book, DecimalStyle);
+    QCOMPARE(book.averages.size(), std::size_t(1));
+    QVERIFY(book.averages[0].isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestAverages)

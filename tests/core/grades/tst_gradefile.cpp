@@ -21,24 +21,24 @@ QByteArray emptyCategories(int records = 11) {
 
 Gradebook twoStudents() {
     Gradebook book;
-    book.GiveFullShape();
+    book.giveFullShape();
     for (int c = 1; c <= 11; ++c) {
-        book.Weights[c] = ValueCell(0);
-        book.GradeCounts[c] = ValueCell(0);
+        book.weights[c] = ValueCell(0);
+        book.gradeCounts[c] = ValueCell(0);
     }
-    book.Weights[1] = ValueCell(QStringLiteral("40"));
-    book.GradeCounts[1] = ValueCell(2);
-    book.Weights[2] = ValueCell(QStringLiteral("60"));
-    book.GradeCounts[2] = ValueCell(1);
-    book.StudentCount = 2;
-    book.StudentNames[0] = QStringLiteral("Student A");
-    book.StudentNames[1] = QStringLiteral("Student B");
-    book.Grades(1, 1, 0) = ValueCell(QStringLiteral("90"));
-    book.Grades(2, 1, 0) = ValueCell(QStringLiteral("x"));
-    book.Grades(1, 2, 0) = ValueCell(QStringLiteral("85"));
-    book.Grades(1, 1, 1) = ValueCell(QStringLiteral("70"));
-    book.Grades(2, 1, 1) = ValueCell(QStringLiteral("80"));
-    book.Grades(1, 2, 1) = ValueCell(QStringLiteral("d"));
+    book.weights[1] = ValueCell(QStringLiteral("40"));
+    book.gradeCounts[1] = ValueCell(2);
+    book.weights[2] = ValueCell(QStringLiteral("60"));
+    book.gradeCounts[2] = ValueCell(1);
+    book.studentCount = 2;
+    book.studentNames[0] = QStringLiteral("Student A");
+    book.studentNames[1] = QStringLiteral("Student B");
+    book.grades(1, 1, 0) = ValueCell(QStringLiteral("90"));
+    book.grades(2, 1, 0) = ValueCell(QStringLiteral("x"));
+    book.grades(1, 2, 0) = ValueCell(QStringLiteral("85"));
+    book.grades(1, 1, 1) = ValueCell(QStringLiteral("70"));
+    book.grades(2, 1, 1) = ValueCell(QStringLiteral("80"));
+    book.grades(1, 2, 1) = ValueCell(QStringLiteral("d"));
     return book;
 }
 
@@ -50,27 +50,27 @@ private slots:
     void writesTheTwoStudentClassByteForByte() {
         QByteArray bytes;
         QString error;
-        QVERIFY(WriteGradeRecords(twoStudents(), bytes, error));
+        QVERIFY(writeGradeRecords(twoStudents(), bytes, error));
         QCOMPARE(bytes, readFixture(QStringLiteral("two-students.grd")));
     }
 
     void readsTheTwoStudentClass() {
         Gradebook book;
         QString error;
-        QVERIFY2(ReadGradeRecords(readFixture(QStringLiteral("two-students.grd")), book, error),
+        QVERIFY2(readGradeRecords(readFixture(QStringLiteral("two-students.grd")), book, error),
                  qPrintable(error));
-        QCOMPARE(book.StudentCount, 2);
-        QCOMPARE(book.StudentNames[1], QStringLiteral("Student B"));
-        QCOMPARE(book.Weights[1], ValueCell(QStringLiteral("40")));
-        QCOMPARE(book.Weights[3], ValueCell(0));
-        QVERIFY(book.Weights[3].isNumber());
-        QCOMPARE(book.GradeCounts[1], ValueCell(2));
+        QCOMPARE(book.studentCount, 2);
+        QCOMPARE(book.studentNames[1], QStringLiteral("Student B"));
+        QCOMPARE(book.weights[1], ValueCell(QStringLiteral("40")));
+        QCOMPARE(book.weights[3], ValueCell(0));
+        QVERIFY(book.weights[3].isNumber());
+        QCOMPARE(book.gradeCounts[1], ValueCell(2));
         // A quoted numeric grade stays a text; it still counts by its value.
-        QVERIFY(book.Grades(1, 1, 0).isText());
-        QCOMPARE(book.Grades(1, 1, 0).numericValue(), 90.0);
-        QVERIFY(book.Grades(2, 1, 0).isMark(u"x"));
-        QVERIFY(book.Grades(1, 2, 1).isMark(u"d"));
-        QVERIFY(book.Grades(3, 1, 0).isEmpty());
+        QVERIFY(book.grades(1, 1, 0).isText());
+        QCOMPARE(book.grades(1, 1, 0).numericValue(), 90.0);
+        QVERIFY(book.grades(2, 1, 0).isMark(u"x"));
+        QVERIFY(book.grades(1, 2, 1).isMark(u"d"));
+        QVERIFY(book.grades(3, 1, 0).isEmpty());
     }
 
     void readThenWriteGivesTheSameBytes_data() {
@@ -94,9 +94,9 @@ private slots:
         QFETCH(QByteArray, bytes);
         Gradebook book;
         QString error;
-        QVERIFY2(ReadGradeRecords(bytes, book, error), qPrintable(error));
+        QVERIFY2(readGradeRecords(bytes, book, error), qPrintable(error));
         QByteArray written;
-        QVERIFY2(WriteGradeRecords(book, written, error), qPrintable(error));
+        QVERIFY2(writeGradeRecords(book, written, error), qPrintable(error));
         QCOMPARE(written, bytes);
     }
 
@@ -121,9 +121,9 @@ private slots:
         QFETCH(QByteArray, bytes);
         Gradebook book;
         QString error;
-        QVERIFY2(ReadGradeRecords(bytes, book, error), qPrintable(error));
+        QVERIFY2(readGradeRecords(bytes, book, error), qPrintable(error));
         QByteArray written;
-        QVERIFY(WriteGradeRecords(book, written, error));
+        QVERIFY(writeGradeRecords(book, written, error));
         QCOMPARE(written, readFixture(QStringLiteral("two-students.grd")));
     }
 
@@ -156,7 +156,7 @@ private slots:
         QFETCH(QString, mentions);
         Gradebook book;
         QString error;
-        QVERIFY(!ReadGradeRecords(bytes, book, error));
+        QVERIFY(!readGradeRecords(bytes, book, error));
         QVERIFY2(error.contains(mentions), qPrintable(error));
     }
 
@@ -164,8 +164,8 @@ private slots:
         // Counts are checked before they are used as loop bounds.
         Gradebook book;
         QString error;
-        QVERIFY(!ReadGradeRecords("0,45\r\n" + emptyCategories(10) + "30000\r\n", book, error));
-        QVERIFY(!ReadGradeRecords("0,1e9\r\n" + emptyCategories(10) + "1\r\n", book, error));
+        QVERIFY(!readGradeRecords("0,45\r\n" + emptyCategories(10) + "30000\r\n", book, error));
+        QVERIFY(!readGradeRecords("0,1e9\r\n" + emptyCategories(10) + "1\r\n", book, error));
     }
 
     void writingRefusesTextsTheFileCannotHold_data() {
@@ -176,10 +176,10 @@ private slots:
     void writingRefusesTextsTheFileCannotHold() {
         QFETCH(QString, name);
         Gradebook book = twoStudents();
-        book.StudentNames[1] = name;
+        book.studentNames[1] = name;
         QByteArray bytes = "untouched";
         QString error;
-        QVERIFY(!WriteGradeRecords(book, bytes, error));
+        QVERIFY(!writeGradeRecords(book, bytes, error));
         QVERIFY(!error.isEmpty());
         QCOMPARE(bytes, QByteArray("untouched"));
     }
@@ -197,14 +197,14 @@ private slots:
 
     void emptiedShapeHasOnlySlotZero() {
         Gradebook book = twoStudents();
-        book.Empty();
-        QCOMPARE(book.Weights.size(), std::size_t(1));
-        QCOMPARE(book.StudentNames.size(), 1);
-        QVERIFY(book.Grades(0, 0, 0).isEmpty());
-        book.GiveFullShape();
-        QCOMPARE(book.Weights.size(), std::size_t(12));
-        QCOMPARE(book.StudentNames.size(), 46);
-        QVERIFY(book.Grades(45, 11, 45).isEmpty());
+        book.empty();
+        QCOMPARE(book.weights.size(), std::size_t(1));
+        QCOMPARE(book.studentNames.size(), 1);
+        QVERIFY(book.grades(0, 0, 0).isEmpty());
+        book.giveFullShape();
+        QCOMPARE(book.weights.size(), std::size_t(12));
+        QCOMPARE(book.studentNames.size(), 46);
+        QVERIFY(book.grades(45, 11, 45).isEmpty());
     }
 };
 

@@ -14,11 +14,11 @@ class TestPlanFile : public QObject {
 private slots:
     void defaultPlanIsSevenNamesAndThirtyFiveEmptyTexts() {
         LessonPlan plan;
-        plan.MakeBlank();
-        plan.SetDefaultPeriodNames();
+        plan.makeBlank();
+        plan.setDefaultPeriodNames();
         QByteArray bytes;
         QString error;
-        QVERIFY2(WriteLessonRecords(plan, bytes, error), qPrintable(error));
+        QVERIFY2(writeLessonRecords(plan, bytes, error), qPrintable(error));
         QCOMPARE(bytes, defaultPlanBytes());
     }
 
@@ -26,27 +26,27 @@ private slots:
         const QByteArray original = readFixture(QStringLiteral("week-multiline.pln"));
         LessonPlan plan;
         QString error;
-        QVERIFY2(ReadLessonRecords(original, plan, error), qPrintable(error));
-        QCOMPARE(plan.PeriodNames.at(5), QStringLiteral("Art & Music"));
-        QCOMPARE(plan.PlanTexts.at(0),
+        QVERIFY2(readLessonRecords(original, plan, error), qPrintable(error));
+        QCOMPARE(plan.periodNames.at(5), QStringLiteral("Art & Music"));
+        QCOMPARE(plan.planTexts.at(0),
                  QStringLiteral("Fractions: halves and quarters.\r\nWorksheet p. 12, problems 1-10"));
-        QCOMPARE(plan.PlanTexts.at(23),
+        QCOMPARE(plan.planTexts.at(23),
                  QStringLiteral("Lab: plant growth\r\nMeasure, record\r\nGraph results"));
-        QCOMPARE(plan.PlanTexts.at(34),
+        QCOMPARE(plan.planTexts.at(34),
                  QStringLiteral("Caf\u00e9 day \u2013 spelling quiz, words 1\u201320"));
-        QCOMPARE(plan.PlanTexts.at(1), QString());
+        QCOMPARE(plan.planTexts.at(1), QString());
         QByteArray written;
-        QVERIFY2(WriteLessonRecords(plan, written, error), qPrintable(error));
+        QVERIFY2(writeLessonRecords(plan, written, error), qPrintable(error));
         QCOMPARE(written, original);
     }
 
     void readsNothingAfterTheFortySecondItem() {
         LessonPlan plan;
         QString error;
-        QVERIFY2(ReadLessonRecords(readFixture(QStringLiteral("week-with-extra.pln")), plan, error),
+        QVERIFY2(readLessonRecords(readFixture(QStringLiteral("week-with-extra.pln")), plan, error),
                  qPrintable(error));
-        QCOMPARE(plan.PlanTexts.size(), 35);
-        QCOMPARE(plan.PlanTexts.at(34), QStringLiteral("Monday 34"));
+        QCOMPARE(plan.planTexts.size(), 35);
+        QCOMPARE(plan.planTexts.at(34), QStringLiteral("Monday 34"));
     }
 
     void shortFilesFailWithTheMissingRecord_data() {
@@ -69,7 +69,7 @@ private slots:
         LessonPlan plan;
         QString error;
         const bool read =
-            namesOnly ? ReadPeriodNames(bytes, plan, error) : ReadLessonRecords(bytes, plan, error);
+            namesOnly ? readPeriodNames(bytes, plan, error) : readLessonRecords(bytes, plan, error);
         QVERIFY(!read);
         QVERIFY2(error.startsWith(QStringLiteral("The file ends too early")), qPrintable(error));
         QVERIFY2(error.contains(missing), qPrintable(error));
@@ -78,10 +78,10 @@ private slots:
     void periodNamesAloneTakeOnlyTheFirstSevenRecords() {
         LessonPlan plan;
         QString error;
-        QVERIFY(ReadPeriodNames(readFixture(QStringLiteral("week-multiline.pln")), plan, error));
-        QCOMPARE(plan.PeriodNames,
+        QVERIFY(readPeriodNames(readFixture(QStringLiteral("week-multiline.pln")), plan, error));
+        QCOMPARE(plan.periodNames,
                  QStringList({"Math", "Reading", "Science", "Lunch", "History", "Art & Music", "P.E."}));
-        QCOMPARE(plan.PlanTexts, QStringList(35));
+        QCOMPARE(plan.planTexts, QStringList(35));
     }
 
     void textsTheFileCannotHoldFailTheWrite_data() {
@@ -92,11 +92,11 @@ private slots:
     void textsTheFileCannotHoldFailTheWrite() {
         QFETCH(QString, text);
         LessonPlan plan;
-        plan.MakeBlank();
-        plan.PlanTexts[3] = text;
+        plan.makeBlank();
+        plan.planTexts[3] = text;
         QByteArray bytes = "untouched";
         QString error;
-        QVERIFY(!WriteLessonRecords(plan, bytes, error));
+        QVERIFY(!writeLessonRecords(plan, bytes, error));
         QVERIFY(!error.isEmpty());
         QCOMPARE(bytes, QByteArray("untouched"));
     }
@@ -115,18 +115,18 @@ private slots:
         QFETCH(QString, incoming);
         QFETCH(bool, admitted);
         QFETCH(QString, result);
-        const auto text = PlanText::Admit(incoming);
+        const auto text = PlanText::admit(incoming);
         QCOMPARE(text.has_value(), admitted);
         if (admitted)
             QCOMPARE(*text, result);
     }
 
     void lineBreaksCountTwoTowardsTheLimit() {
-        QCOMPARE(PlanText::Length(u"ab\ncd"), 6);
-        QCOMPARE(PlanText::Length(QStringLiteral("ab") + QChar::ParagraphSeparator), 4);
-        QCOMPARE(PlanText::Fit(QStringLiteral("abc\nde"), 4), QStringLiteral("abc"));
-        QCOMPARE(PlanText::Fit(QStringLiteral("abc\nde"), 5), QStringLiteral("abc\n"));
-        QCOMPARE(PlanText::FromBox(QStringLiteral("a") + QChar::ParagraphSeparator + QStringLiteral("b\nc")),
+        QCOMPARE(PlanText::length(u"ab\ncd"), 6);
+        QCOMPARE(PlanText::length(QStringLiteral("ab") + QChar::ParagraphSeparator), 4);
+        QCOMPARE(PlanText::fit(QStringLiteral("abc\nde"), 4), QStringLiteral("abc"));
+        QCOMPARE(PlanText::fit(QStringLiteral("abc\nde"), 5), QStringLiteral("abc\n"));
+        QCOMPARE(PlanText::fromBox(QStringLiteral("a") + QChar::ParagraphSeparator + QStringLiteral("b\nc")),
                  QStringLiteral("a\r\nb\r\nc"));
     }
 
@@ -148,15 +148,15 @@ private slots:
     void datesAreReadAsMonthDayYear() {
         QFETCH(QString, text);
         QFETCH(QDate, date);
-        const auto parsed = LessonDate::Parse(text);
+        const auto parsed = LessonDate::parse(text);
         QCOMPARE(parsed.has_value(), date.isValid());
         if (parsed)
             QCOMPARE(*parsed, date);
     }
 
     void headingNamesTheWeekday() {
-        QCOMPARE(LessonDate::Heading(QDate(1998, 3, 2)), QStringLiteral("Monday 03/02/1998"));
-        QCOMPARE(LessonDate::Short(QDate(2024, 1, 5)), QStringLiteral("01/05/2024"));
+        QCOMPARE(LessonDate::heading(QDate(1998, 3, 2)), QStringLiteral("Monday 03/02/1998"));
+        QCOMPARE(LessonDate::shortDate(QDate(2024, 1, 5)), QStringLiteral("01/05/2024"));
     }
 };
 

@@ -38,7 +38,7 @@ private:
 
     void printTo(Printer& printer, const LessonPrintout& printout, QDate& last) {
         printer.setPdfPath(dir_.filePath(QStringLiteral("plan.pdf")));
-        QVERIFY2(printout.Print(printer, last), qPrintable(printer.error()));
+        QVERIFY2(printout.print(printer, last), qPrintable(printer.error()));
     }
 
 private slots:
@@ -88,8 +88,8 @@ private slots:
         reference.setScaleLeft(-0.75);
         reference.setFontName(QStringLiteral("times new roman"));
         reference.setFontSize(11);
-        reference.Print({Printer::Tab{20}, QStringLiteral("x")});
-        reference.EndDoc();
+        reference.print({Printer::Tab{20}, QStringLiteral("x")});
+        reference.endDoc();
         QVERIFY(reference.ok());
         const double column20 = reference.lineRecords(1, 0).constFirst().x;
         QVERIFY(column20 > 1.0);
@@ -132,7 +132,7 @@ private slots:
         Printer printer;
         printer.setPdfPath(dir_.filePath(QStringLiteral("no/such/folder/plan.pdf")));
         QDate last;
-        QVERIFY(!weekPrintout(QDate(1998, 3, 2)).Print(printer, last));
+        QVERIFY(!weekPrintout(QDate(1998, 3, 2)).print(printer, last));
         QVERIFY(!printer.error().isEmpty());
     }
 };

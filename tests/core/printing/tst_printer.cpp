@@ -139,8 +139,8 @@ void TestPrinter::tabColumns() {
     QFETCH(QList<Item>, items);
     QFETCH(int, line);
     QFETCH(double, column);
-    printer_->Print(items);
-    printer_->EndDoc();
+    printer_->print(items);
+    printer_->endDoc();
     QVERIFY2(printer_->ok(), qPrintable(printer_->error()));
     const PrintRecord last = printer_->records().constLast();
     QCOMPARE(last.text, QStringLiteral("X"));
@@ -162,7 +162,7 @@ void TestPrinter::numberItems_data() {
 void TestPrinter::numberItems() {
     QFETCH(double, value);
     QFETCH(QString, printed);
-    printer_->Print({QStringLiteral("Avg"), value, QStringLiteral("%")});
+    printer_->print({QStringLiteral("Avg"), value, QStringLiteral("%")});
     QCOMPARE(printer_->records().size(), 3);
     QCOMPARE(printer_->records().at(1).text, printed);
     // Items follow one another directly: each starts where the one before ended.
@@ -172,14 +172,14 @@ void TestPrinter::numberItems() {
 }
 
 void TestPrinter::statementWithoutLineEndContinues() {
-    printer_->Print({QStringLiteral("Student Grades for ")}, false);
+    printer_->print({QStringLiteral("Student Grades for ")}, false);
     printer_->setFontBold(true);
     printer_->setFontUnderline(true);
-    printer_->Print({QStringLiteral("period3")}, false);
+    printer_->print({QStringLiteral("period3")}, false);
     printer_->setFontBold(false);
     printer_->setFontUnderline(false);
-    printer_->Print({QStringLiteral(" as of 03-02-1998")});
-    printer_->Print({QStringLiteral("next")});
+    printer_->print({QStringLiteral(" as of 03-02-1998")});
+    printer_->print({QStringLiteral("next")});
     const auto& records = printer_->records();
     QCOMPARE(records.size(), 4);
     QCOMPARE(records.at(1).line, 0);
@@ -196,30 +196,30 @@ void TestPrinter::statementWithoutLineEndContinues() {
 
 void TestPrinter::emptyStatementPrintsEmptyLine() {
     const double height = lineHeight(printer_->font());
-    printer_->Print();
-    QVERIFY(qAbs(printer_->CurrentY() - height) < 1e-9);
-    QCOMPARE(printer_->CurrentX(), 0.0);
-    printer_->Print({QString()}); // an empty text is an empty line too
-    printer_->Print({QStringLiteral("text")});
-    printer_->Print();
+    printer_->print();
+    QVERIFY(qAbs(printer_->currentY() - height) < 1e-9);
+    QCOMPARE(printer_->currentX(), 0.0);
+    printer_->print({QString()}); // an empty text is an empty line too
+    printer_->print({QStringLiteral("text")});
+    printer_->print();
     QCOMPARE(printer_->pageLines(1), (QStringList{QString(), QString(), QStringLiteral("text"), QString()}));
     QVERIFY(qAbs(printer_->records().constFirst().y - 2 * height) < 1e-9);
 }
 
 void TestPrinter::currentYGoesBackToAnEarlierLine() {
     printer_->setCurrentY(2.0);
-    QCOMPARE(printer_->CurrentY(), 2.0);
+    QCOMPARE(printer_->currentY(), 2.0);
     printer_->setCurrentX(1.5);
-    QCOMPARE(printer_->CurrentX(), 1.5);
-    const double top = printer_->CurrentY();
-    printer_->Print({QStringLiteral("ACADEMIC PERFORMANCE")});
-    printer_->Print({QStringLiteral("RECOMMENDATIONS")});
-    const double below = printer_->CurrentY();
+    QCOMPARE(printer_->currentX(), 1.5);
+    const double top = printer_->currentY();
+    printer_->print({QStringLiteral("ACADEMIC PERFORMANCE")});
+    printer_->print({QStringLiteral("RECOMMENDATIONS")});
+    const double below = printer_->currentY();
     printer_->setCurrentY(top);
-    printer_->Print({Tab{55}, QStringLiteral("CONDUCT")});
-    printer_->Print({Tab{62}, QStringLiteral("A=Excellent")});
+    printer_->print({Tab{55}, QStringLiteral("CONDUCT")});
+    printer_->print({Tab{62}, QStringLiteral("A=Excellent")});
     printer_->setCurrentY(below);
-    printer_->Print({QStringLiteral("after")});
+    printer_->print({QStringLiteral("after")});
 
     QCOMPARE(printer_->records().at(0).y, 2.0);
     QCOMPARE(printer_->records().at(0).x, 1.5);
@@ -232,7 +232,7 @@ void TestPrinter::currentYGoesBackToAnEarlierLine() {
 
     // A height between two lines makes a line of its own between them.
     printer_->setCurrentY(top + (below - top) / 4);
-    printer_->Print({QStringLiteral("between")});
+    printer_->print({QStringLiteral("between")});
     QCOMPARE(printer_->pageLines(1),
              (QStringList{QStringLiteral("ACADEMIC PERFORMANCE CONDUCT"), QStringLiteral("between"),
                           QStringLiteral("RECOMMENDATIONS A=Excellent"), QStringLiteral("after")}));
@@ -241,16 +241,16 @@ void TestPrinter::currentYGoesBackToAnEarlierLine() {
 }
 
 void TestPrinter::pagesAreNumberedFromOne() {
-    QCOMPARE(printer_->Page(), 1);
-    printer_->Print({QStringLiteral("(Page "), double(printer_->Page()), QStringLiteral(")")});
-    printer_->NewPage();
-    QCOMPARE(printer_->Page(), 2);
-    QCOMPARE(printer_->CurrentY(), 0.0);
-    printer_->Print({QStringLiteral("(Page "), double(printer_->Page()), QStringLiteral(")")});
-    printer_->NewPage();
-    printer_->Print({QStringLiteral("three")});
-    QCOMPARE(printer_->Page(), 3);
-    printer_->EndDoc();
+    QCOMPARE(printer_->page(), 1);
+    printer_->print({QStringLiteral("(Page "), double(printer_->page()), QStringLiteral(")")});
+    printer_->newPage();
+    QCOMPARE(printer_->page(), 2);
+    QCOMPARE(printer_->currentY(), 0.0);
+    printer_->print({QStringLiteral("(Page "), double(printer_->page()), QStringLiteral(")")});
+    printer_->newPage();
+    printer_->print({QStringLiteral("three")});
+    QCOMPARE(printer_->page(), 3);
+    printer_->endDoc();
     QCOMPARE(printer_->pageCount(), 3);
     QCOMPARE(printer_->pageLines(1), QStringList{QStringLiteral("(Page   1  )")});
     QCOMPARE(printer_->pageLines(2), QStringList{QStringLiteral("(Page   2  )")});
@@ -260,16 +260,16 @@ void TestPrinter::pagesAreNumberedFromOne() {
 }
 
 void TestPrinter::lineDrawsRuleAndMovesRight() {
-    const double top = printer_->CurrentY();
-    printer_->Print({QStringLiteral("The following report is submitted")});
+    const double top = printer_->currentY();
+    printer_->print({QStringLiteral("The following report is submitted")});
     printer_->setCurrentY(top);
-    printer_->Line();
-    QCOMPARE(printer_->CurrentX(), 6.5);
-    QCOMPARE(printer_->CurrentY(), top);
-    printer_->Print();
-    printer_->Print({QStringLiteral("Please feel free")});
-    printer_->Line();
-    printer_->Print();
+    printer_->line();
+    QCOMPARE(printer_->currentX(), 6.5);
+    QCOMPARE(printer_->currentY(), top);
+    printer_->print();
+    printer_->print({QStringLiteral("Please feel free")});
+    printer_->line();
+    printer_->print();
 
     const PrintRecord rule = printer_->records().at(1);
     QVERIFY(rule.rule);
@@ -283,10 +283,10 @@ void TestPrinter::lineDrawsRuleAndMovesRight() {
 
 void TestPrinter::newDocumentClearsRecords() {
     QSignalSpy finished(printer_.get(), &Printer::documentFinished);
-    printer_->Print({QStringLiteral("first")});
-    printer_->NewPage();
-    printer_->Print({QStringLiteral("page two")});
-    printer_->EndDoc();
+    printer_->print({QStringLiteral("first")});
+    printer_->newPage();
+    printer_->print({QStringLiteral("page two")});
+    printer_->endDoc();
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.at(0).at(0).toString(),
              QDir::toNativeSeparators(dir_->filePath(QStringLiteral("out.pdf"))));
@@ -294,18 +294,18 @@ void TestPrinter::newDocumentClearsRecords() {
 
     printer_->setPdfPath(dir_->filePath(QStringLiteral("second.pdf")));
     printer_->setCurrentY(1.0); // a position set before the first output applies to it
-    printer_->Print({QStringLiteral("second")});
-    QCOMPARE(printer_->Page(), 1);
+    printer_->print({QStringLiteral("second")});
+    QCOMPARE(printer_->page(), 1);
     QCOMPARE(printer_->pageCount(), 1);
     QCOMPARE(printer_->records().size(), 1);
     QCOMPARE(printer_->records().constFirst().text, QStringLiteral("second"));
     QCOMPARE(printer_->records().constFirst().y, 1.0);
-    printer_->EndDoc();
+    printer_->endDoc();
     QCOMPARE(finished.size(), 2);
     QVERIFY(QFile::exists(dir_->filePath(QStringLiteral("out.pdf"))));
     QVERIFY(QFile::exists(dir_->filePath(QStringLiteral("second.pdf"))));
 
-    printer_->EndDoc(); // nothing printed since: no printout
+    printer_->endDoc(); // nothing printed since: no printout
     QCOMPARE(finished.size(), 2);
 }
 
@@ -313,8 +313,8 @@ void TestPrinter::fullPageContinuesOnNextPage() {
     const double height = lineHeight(printer_->font());
     const int perPage = int(11.0 / height);
     for (int i = 1; i <= perPage + 3; ++i)
-        printer_->Print({QStringLiteral("row"), double(i)});
-    printer_->EndDoc();
+        printer_->print({QStringLiteral("row"), double(i)});
+    printer_->endDoc();
     QCOMPARE(printer_->pageCount(), 2);
     QCOMPARE(printer_->pageLines(1).size(), perPage);
     QCOMPARE(printer_->pageLines(2), (QStringList{QStringLiteral("row  %1 ").arg(perPage + 1),
@@ -326,25 +326,25 @@ void TestPrinter::fullPageContinuesOnNextPage() {
 
 void TestPrinter::pdfReadsBackAsPrinted() {
     // The frame of a lesson plan day: an empty line in the printer's font, then the heading at column 20.
-    printer_->Print();
+    printer_->print();
     printer_->setFontSize(11);
     for (int day = 0; day < 2; ++day) {
         if (day > 0) {
-            printer_->NewPage();
-            printer_->Print();
+            printer_->newPage();
+            printer_->print();
         }
-        printer_->Print();
-        printer_->Print({Tab{20}, QStringLiteral("Lesson Plan for Monday 03/0%1/1998").arg(day + 2)});
-        printer_->Print();
+        printer_->print();
+        printer_->print({Tab{20}, QStringLiteral("Lesson Plan for Monday 03/0%1/1998").arg(day + 2)});
+        printer_->print();
         printer_->setFontBold(true);
-        printer_->Print({QStringLiteral("Period 1")});
+        printer_->print({QStringLiteral("Period 1")});
         printer_->setFontBold(false);
-        printer_->Print({QStringLiteral("Adams"), Tab{31}, 88.0, Tab{40}, QStringLiteral("Baker"), -2.5});
+        printer_->print({QStringLiteral("Adams"), Tab{31}, 88.0, Tab{40}, QStringLiteral("Baker"), -2.5});
     }
     // A last page with nothing on it is not put out.
-    printer_->NewPage();
-    printer_->Print();
-    printer_->EndDoc();
+    printer_->newPage();
+    printer_->print();
+    printer_->endDoc();
     QVERIFY2(printer_->ok(), qPrintable(printer_->error()));
     QCOMPARE(printer_->pageCount(), 3);
     const QString pdf = dir_->filePath(QStringLiteral("out.pdf"));
@@ -395,15 +395,15 @@ void TestPrinter::unwritablePdfFails() {
     printer_->setPdfPath(path);
     QSignalSpy finished(printer_.get(), &Printer::documentFinished);
 
-    printer_->Print({QStringLiteral("lost")});
+    printer_->print({QStringLiteral("lost")});
     QVERIFY(!printer_->ok());
     QVERIFY2(printer_->error().startsWith(QStringLiteral("The file %1 could not be written: ").arg(path)),
              qPrintable(printer_->error()));
     // The rest of the printout does nothing and the failure stays readable.
-    printer_->Print({Tab{20}, 5.0});
-    printer_->Line();
-    printer_->NewPage();
-    printer_->EndDoc();
+    printer_->print({Tab{20}, 5.0});
+    printer_->line();
+    printer_->newPage();
+    printer_->endDoc();
     QVERIFY(!printer_->ok());
     QVERIFY(printer_->records().isEmpty());
     QCOMPARE(finished.size(), 0);
@@ -411,8 +411,8 @@ void TestPrinter::unwritablePdfFails() {
 
     // The next printout tries again.
     printer_->setPdfPath(dir_->filePath(QStringLiteral("good.pdf")));
-    printer_->Print({QStringLiteral("kept")});
-    printer_->EndDoc();
+    printer_->print({QStringLiteral("kept")});
+    printer_->endDoc();
     QVERIFY2(printer_->ok(), qPrintable(printer_->error()));
     QCOMPARE(printer_->pageLines(1), QStringList{QStringLiteral("kept")});
     QCOMPARE(finished.size(), 1);
@@ -421,15 +421,15 @@ void TestPrinter::unwritablePdfFails() {
 // A printout that failed is not ended by its caller; the printer is ready again for the next command.
 void TestPrinter::failureLastsUntilEventLoop() {
     printer_->setPdfPath(dir_->path());
-    printer_->Print({QStringLiteral("lost")});
+    printer_->print({QStringLiteral("lost")});
     QVERIFY(!printer_->ok());
     printer_->setPdfPath(dir_->filePath(QStringLiteral("retry.pdf")));
-    printer_->Print({QStringLiteral("still lost")});
+    printer_->print({QStringLiteral("still lost")});
     QVERIFY(printer_->records().isEmpty());
 
     QCoreApplication::processEvents();
-    printer_->Print({QStringLiteral("printed")});
-    printer_->EndDoc();
+    printer_->print({QStringLiteral("printed")});
+    printer_->endDoc();
     QVERIFY2(printer_->ok(), qPrintable(printer_->error()));
     QCOMPARE(printer_->pageLines(1), QStringList{QStringLiteral("printed")});
     QVERIFY(QFileInfo(dir_->filePath(QStringLiteral("retry.pdf"))).size() > 0);
@@ -443,8 +443,8 @@ void TestPrinter::defaultPdfGoesToDocumentsFolder() {
     QSignalSpy finished(&printer, &Printer::documentFinished);
     for (int i = 0; i < 2; ++i) {
         setUp(printer);
-        printer.Print({QStringLiteral("copy")});
-        printer.EndDoc();
+        printer.print({QStringLiteral("copy")});
+        printer.endDoc();
         QVERIFY2(printer.ok(), qPrintable(printer.error()));
     }
     QCOMPARE(finished.size(), 2);
@@ -471,7 +471,7 @@ void TestPrinter::uncreatableFolderFails() {
 
     Printer printer;
     setUp(printer);
-    printer.Print({QStringLiteral("text")});
+    printer.print({QStringLiteral("text")});
     QFile::remove(folder);
     QVERIFY(!printer.ok());
     QCOMPARE(printer.error(),
@@ -485,8 +485,8 @@ void TestPrinter::systemPrinterFallsBackToPdf() {
     printer.setPdfPath(dir_->filePath(QStringLiteral("system.pdf")));
     QSignalSpy finished(&printer, &Printer::documentFinished);
     setUp(printer);
-    printer.Print({QStringLiteral("Grade Report")});
-    printer.EndDoc();
+    printer.print({QStringLiteral("Grade Report")});
+    printer.endDoc();
     QVERIFY2(printer.ok(), qPrintable(printer.error()));
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.at(0).at(0).toString(),

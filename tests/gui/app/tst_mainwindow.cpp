@@ -58,8 +58,8 @@ private slots:
         MainWindow w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory"));
         QVERIFY(w.isVisible());
-        QCOMPARE(w.state().ActiveMode, 2);
-        QCOMPARE(w.state().UnsavedChanges, 0);
+        QCOMPARE(w.state().activeMode, 2);
+        QCOMPARE(w.state().unsavedChanges, 0);
         QVERIFY(w.toolbarButton(12)->isChecked());
         QVERIFY(!w.toolbarButton(13)->isChecked());
         QVERIFY(!w.tabStrip().isVisible());
@@ -122,9 +122,9 @@ private slots:
         QAction* a = action(w, name);
         QVERIFY(a);
         QCOMPARE(a->isEnabled(), none);
-        w.EnterDocumentOpenState();
+        w.enterDocumentOpenState();
         QCOMPARE(a->isEnabled(), open);
-        w.EnterNoDocumentState();
+        w.enterNoDocumentState();
         QCOMPARE(a->isEnabled(), none);
     }
 
@@ -132,29 +132,29 @@ private slots:
         MainWindow w;
         QAction* addStudent = action(w, QStringLiteral("addstud"));
         w.toolbarButton(13)->trigger();
-        QCOMPARE(w.state().ActiveMode, 1);
+        QCOMPARE(w.state().activeMode, 1);
         QVERIFY(w.toolbarButton(13)->isChecked());
         QVERIFY(!w.toolbarButton(12)->isChecked());
         QVERIFY(addStudent->isEnabled());
         // With a document open the no-document table is left, and with it Add a Student.
-        w.EnterDocumentOpenState();
+        w.enterDocumentOpenState();
         QVERIFY(!addStudent->isEnabled());
-        w.EnterNoDocumentState();
+        w.enterNoDocumentState();
         QVERIFY(addStudent->isEnabled());
         w.toolbarButton(12)->trigger();
-        QCOMPARE(w.state().ActiveMode, 2);
+        QCOMPARE(w.state().activeMode, 2);
         QVERIFY(!addStudent->isEnabled());
-        w.EnterNoDocumentState();
+        w.enterNoDocumentState();
         QVERIFY(!addStudent->isEnabled());
     }
 
     void noDocumentStateEmptiesTheData() {
         MainWindow w;
-        w.book().GiveFullShape();
-        w.plan().MakeBlank();
-        w.EnterNoDocumentState();
-        QVERIFY(!w.book().IsFullShape());
-        QCOMPARE(w.plan().PlanTexts.size(), 1);
+        w.book().giveFullShape();
+        w.plan().makeBlank();
+        w.enterNoDocumentState();
+        QVERIFY(!w.book().isFullShape());
+        QCOMPARE(w.plan().planTexts.size(), 1);
     }
 
     void profileDialogAtStartUp_data() {
@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(dialog != nullptr && dialog->isVisible(), shown);
         // The main window is usable meanwhile: the dialog does not block it.
         QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(w.state().FailLimit, ValueCell(0));
+        QCOMPARE(w.state().failLimit, ValueCell(0));
         if (!shown)
             return;
         QCOMPARE(dialog->box(1)->text(), value(0));
@@ -213,10 +213,10 @@ private slots:
             ProfileDialog* dialog = profileDialog(w);
             QVERIFY(dialog);
             QTest::keyClicks(dialog->box(1), QStringLiteral("Oak Ridge"));
-            QCOMPARE(w.state().School, QStringLiteral("Oak Ridge"));
+            QCOMPARE(w.state().school, QStringLiteral("Oak Ridge"));
             QTest::keyClicks(dialog->box(2), QStringLiteral("Mr. Hale"));
             QTest::keyClicks(dialog->box(3), QStringLiteral("7"));
-            QCOMPARE(w.state().GradeLevel, QStringLiteral("7"));
+            QCOMPARE(w.state().gradeLevel, QStringLiteral("7"));
             QPointer<ProfileDialog> guard(dialog);
             dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
             QTRY_VERIFY(!guard);
@@ -243,17 +243,17 @@ private slots:
     void failLimitIsWrittenAsText() {
         {
             MainWindow w;
-            w.state().FailLimit = ValueCell(QStringLiteral("69.9"));
+            w.state().failLimit = ValueCell(QStringLiteral("69.9"));
             w.close();
         }
         QCOMPARE(stored("fail limit"), QStringLiteral("69.9"));
         MainWindow w;
-        QCOMPARE(w.state().FailLimit, ValueCell(QStringLiteral("69.9")));
+        QCOMPARE(w.state().failLimit, ValueCell(QStringLiteral("69.9")));
     }
 
     void exitWithoutChangesAsksNothing() {
         MainWindow w;
-        w.CommandExit();
+        w.commandExit();
         QVERIFY(!w.isVisible());
     }
 
@@ -273,8 +273,8 @@ private slots:
         QFETCH(QMessageBox::StandardButton, answer);
         {
             MainWindow w;
-            w.state().UnsavedChanges = 1;
-            w.state().School = QStringLiteral("Changed School");
+            w.state().unsavedChanges = 1;
+            w.state().school = QStringLiteral("Changed School");
             auto seen = answerMessageBox(answer);
             if (byCloseControl)
                 w.close();
@@ -290,7 +290,7 @@ private slots:
             QCOMPARE(seen->defaultButton, QMessageBox::Cancel);
             QCOMPARE(w.isVisible(), answer == QMessageBox::Cancel);
             if (answer == QMessageBox::Cancel)
-                w.state().UnsavedChanges = 0;
+                w.state().unsavedChanges = 0;
         }
         // The profile is stored whenever the main window really closes.
         QCOMPARE(stored("school"), answer == QMessageBox::Ok ? QStringLiteral("Changed School")
@@ -305,13 +305,13 @@ private slots:
     void closeAsksBeforeDroppingChanges() {
         QFETCH(QMessageBox::StandardButton, answer);
         MainWindow w;
-        w.CommandGradesMode();
-        w.book().GiveFullShape();
-        w.book().StudentCount = 3;
-        w.state().CurrentFilePath = QStringLiteral("math.grd");
-        w.SetDocumentCaption();
-        w.EnterDocumentOpenState();
-        w.state().UnsavedChanges = 1;
+        w.commandGradesMode();
+        w.book().giveFullShape();
+        w.book().studentCount = 3;
+        w.state().currentFilePath = QStringLiteral("math.grd");
+        w.setDocumentCaption();
+        w.enterDocumentOpenState();
+        w.state().unsavedChanges = 1;
         auto seen = answerMessageBox(answer);
         w.fileItem(10)->trigger();
         QVERIFY(seen->seen);
@@ -321,33 +321,33 @@ private slots:
         QCOMPARE(seen->icon, QMessageBox::Question);
         if (answer == QMessageBox::Cancel) {
             QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for math.grd"));
-            QVERIFY(w.book().IsFullShape());
-            QCOMPARE(w.book().StudentCount, 3);
+            QVERIFY(w.book().isFullShape());
+            QCOMPARE(w.book().studentCount, 3);
             QVERIFY(w.fileItem(10)->isEnabled());
-            QCOMPARE(w.state().UnsavedChanges, 1);
+            QCOMPARE(w.state().unsavedChanges, 1);
         } else {
             QCOMPARE(w.windowTitle(), QStringLiteral("Quillory"));
-            QVERIFY(!w.book().IsFullShape());
-            QCOMPARE(w.book().StudentCount, 0);
+            QVERIFY(!w.book().isFullShape());
+            QCOMPARE(w.book().studentCount, 0);
             QVERIFY(!w.fileItem(10)->isEnabled());
             QVERIFY(w.toolbarButton(13)->isEnabled());
-            QCOMPARE(w.state().UnsavedChanges, 0);
+            QCOMPARE(w.state().unsavedChanges, 0);
             // Mode and name survive Close.
-            QCOMPARE(w.state().ActiveMode, 1);
-            QCOMPARE(w.state().CurrentFilePath, QStringLiteral("math.grd"));
+            QCOMPARE(w.state().activeMode, 1);
+            QCOMPARE(w.state().currentFilePath, QStringLiteral("math.grd"));
         }
     }
 
     void closeInLessonsModeTitlesThePromptPlans() {
         MainWindow w;
-        w.plan().MakeBlank();
-        w.state().CurrentFilePath = QStringLiteral("week.pln");
-        w.EnterDocumentOpenState();
-        w.state().UnsavedChanges = 1;
+        w.plan().makeBlank();
+        w.state().currentFilePath = QStringLiteral("week.pln");
+        w.enterDocumentOpenState();
+        w.state().unsavedChanges = 1;
         auto seen = answerMessageBox(QMessageBox::No);
-        w.CommandClose();
+        w.commandClose();
         QCOMPARE(seen->title, QStringLiteral("Plans"));
-        QCOMPARE(w.plan().PlanTexts.size(), 1);
+        QCOMPARE(w.plan().planTexts.size(), 1);
     }
 
     void tabStripLooks() {
@@ -355,35 +355,35 @@ private slots:
         GradeTabStrip& strip = w.tabStrip();
         strip.show();
         strip.setEnabled(true);
-        strip.SetSelected(GradeTabStrip::EditGrid, true);
-        QVERIFY(strip.IsCaptionBold(GradeTabStrip::EditGrid));
-        QVERIFY(strip.IsPictureRaised(GradeTabStrip::EditGrid));
-        QVERIFY(!strip.IsPictureRaised(GradeTabStrip::GradeEntry));
-        QCOMPARE(strip.picture(GradeTabStrip::GradeEntry)->y(), GradeTabStrip::LoweredOffset());
-        QVERIFY(GradeTabStrip::LoweredOffset() > 0);
+        strip.setSelected(GradeTabStrip::EditGrid, true);
+        QVERIFY(strip.isCaptionBold(GradeTabStrip::EditGrid));
+        QVERIFY(strip.isPictureRaised(GradeTabStrip::EditGrid));
+        QVERIFY(!strip.isPictureRaised(GradeTabStrip::GradeEntry));
+        QCOMPARE(strip.picture(GradeTabStrip::GradeEntry)->y(), GradeTabStrip::loweredOffset());
+        QVERIFY(GradeTabStrip::loweredOffset() > 0);
 
         QLabel* gradeEntry = strip.caption(GradeTabStrip::GradeEntry);
         QCOMPARE(gradeEntry->objectName(), QStringLiteral("Label9"));
         QTest::mousePress(gradeEntry, Qt::LeftButton);
-        QVERIFY(!strip.IsCaptionBold(GradeTabStrip::EditGrid));
-        QVERIFY(!strip.IsPictureRaised(GradeTabStrip::EditGrid));
-        QVERIFY(strip.IsCaptionBold(GradeTabStrip::GradeEntry));
+        QVERIFY(!strip.isCaptionBold(GradeTabStrip::EditGrid));
+        QVERIFY(!strip.isPictureRaised(GradeTabStrip::EditGrid));
+        QVERIFY(strip.isCaptionBold(GradeTabStrip::GradeEntry));
         QCOMPARE(gradeEntry->frameShape(), QFrame::Box);
-        QVERIFY(!strip.IsPictureRaised(GradeTabStrip::GradeEntry));
+        QVERIFY(!strip.isPictureRaised(GradeTabStrip::GradeEntry));
         QTest::mouseRelease(gradeEntry, Qt::LeftButton);
         QCOMPARE(gradeEntry->frameShape(), QFrame::NoFrame);
-        QVERIFY(strip.IsPictureRaised(GradeTabStrip::GradeEntry));
+        QVERIFY(strip.isPictureRaised(GradeTabStrip::GradeEntry));
 
         // Edit Grid and Name Entry only show the border while pressed.
         QLabel* nameEntry = strip.caption(GradeTabStrip::NameEntry);
         QTest::mousePress(nameEntry, Qt::LeftButton);
         QCOMPARE(nameEntry->frameShape(), QFrame::Box);
-        QVERIFY(!strip.IsCaptionBold(GradeTabStrip::NameEntry));
+        QVERIFY(!strip.isCaptionBold(GradeTabStrip::NameEntry));
         QTest::mouseRelease(nameEntry, Qt::LeftButton);
         QCOMPARE(nameEntry->frameShape(), QFrame::NoFrame);
 
         // A disabled caption reacts to nothing.
-        strip.SetCaptionEnabled(GradeTabStrip::NameEntry, false);
+        strip.setCaptionEnabled(GradeTabStrip::NameEntry, false);
         QTest::mousePress(nameEntry, Qt::LeftButton);
         QCOMPARE(nameEntry->frameShape(), QFrame::NoFrame);
     }

@@ -15,17 +15,17 @@
 namespace {
 
 void fillLargestClass(Gradebook& book) {
-    book.GiveFullShape();
+    book.giveFullShape();
     for (int c = 1; c <= Gradebook::CategoryCount; ++c) {
-        book.Weights[c] = ValueCell(QString::number(c % 3 == 0 ? 0 : 10));
-        book.GradeCounts[c] = ValueCell(Gradebook::MaxGrades);
+        book.weights[c] = ValueCell(QString::number(c % 3 == 0 ? 0 : 10));
+        book.gradeCounts[c] = ValueCell(Gradebook::MaxGrades);
     }
-    book.StudentCount = Gradebook::MaxStudents;
+    book.studentCount = Gradebook::MaxStudents;
     for (int s = 0; s < Gradebook::MaxStudents; ++s) {
-        book.StudentNames[s] = QStringLiteral("Student %1").arg(s + 1, 2, 10, QLatin1Char('0'));
+        book.studentNames[s] = QStringLiteral("Student %1").arg(s + 1, 2, 10, QLatin1Char('0'));
         for (int c = 1; c <= Gradebook::CategoryCount; ++c)
             for (int g = 1; g <= Gradebook::MaxGrades; ++g)
-                book.Grades(g, c, s) = (g + s) % 17 == 0
+                book.grades(g, c, s) = (g + s) % 17 == 0
                                            ? ValueCell(QStringLiteral("x"))
                                            : ValueCell(QString::number(50 + (g * 7 + s * 3) % 50));
     }
@@ -43,10 +43,10 @@ private slots:
         fillLargestClass(book);
         QByteArray bytes;
         QString error;
-        QVERIFY(WriteGradeRecords(book, bytes, error));
+        QVERIFY(writeGradeRecords(book, bytes, error));
         QBENCHMARK {
             Gradebook read;
-            QVERIFY(ReadGradeRecords(bytes, read, error));
+            QVERIFY(readGradeRecords(bytes, read, error));
         }
     }
 
@@ -56,7 +56,7 @@ private slots:
         QByteArray bytes;
         QString error;
         QBENCHMARK {
-            QVERIFY(WriteGradeRecords(book, bytes, error));
+            QVERIFY(writeGradeRecords(book, bytes, error));
         }
     }
 
@@ -64,28 +64,28 @@ private slots:
         Gradebook book;
         fillLargestClass(book);
         QBENCHMARK {
-            ComputeAverages(book, DecimalStyle);
+            ::computeAverages(book, DecimalStyle);
         }
     }
 
     void showEditGrid() {
         MainWindow w;
-        w.CommandGradesMode();
+        w.commandGradesMode();
         fillLargestClass(w.book());
-        w.EnterDocumentOpenState();
+        w.enterDocumentOpenState();
         QBENCHMARK {
-            w.screens().CloseAll();
-            ShowEditGrid(w);
+            w.screens().closeAll();
+            ::showEditGrid(w);
         }
     }
 
     void nextStudentOnTheEditGrid() {
         MainWindow w;
-        w.CommandGradesMode();
+        w.commandGradesMode();
         fillLargestClass(w.book());
-        w.EnterDocumentOpenState();
-        ShowEditGrid(w);
-        auto* grid = w.screens().Find<EditGridScreen>();
+        w.enterDocumentOpenState();
+        ::showEditGrid(w);
+        auto* grid = w.screens().find<EditGridScreen>();
         QVERIFY(grid);
         auto* next = grid->findChild<QPushButton*>(QStringLiteral("cmdnextstudent"));
         QVERIFY(next);

@@ -60,10 +60,10 @@ struct Session {
         if (!QFile::copy(Fixtures::fixture(name), path))
             return false;
         w = std::make_unique<MainWindow>();
-        w->CommandGradesMode();
+        w->commandGradesMode();
         TestUtil::answerFileDialog(path);
-        w->CommandOpen();
-        screen = w->screens().Find<EditGridScreen>();
+        w->commandOpen();
+        screen = w->screens().find<EditGridScreen>();
         return screen != nullptr;
     }
 
@@ -109,8 +109,8 @@ struct Session {
 
     void reactivate() const {
         auto* cover = new CoverScreen(*w);
-        w->screens().Show(cover);
-        w->screens().Close(cover);
+        w->screens().show(cover);
+        w->screens().close(cover);
     }
 
     bool browsing() const {
@@ -164,11 +164,11 @@ void TestEditGrid::init() {
 void TestEditGrid::openShowsTheFirstStudent() {
     Session s;
     QVERIFY(s.open());
-    QCOMPARE(s.w->screens().Active(), s.screen);
+    QCOMPARE(s.w->screens().active(), s.screen);
     QVERIFY(s.w->tabStrip().isVisible());
     QVERIFY(s.w->tabStrip().isEnabled());
-    QVERIFY(s.w->tabStrip().IsCaptionBold(GradeTabStrip::EditGrid));
-    QVERIFY(s.w->tabStrip().IsPictureRaised(GradeTabStrip::EditGrid));
+    QVERIFY(s.w->tabStrip().isCaptionBold(GradeTabStrip::EditGrid));
+    QVERIFY(s.w->tabStrip().isPictureRaised(GradeTabStrip::EditGrid));
     QVERIFY(!s.w->tabStrip().caption(GradeTabStrip::NameEntry)->isEnabled());
 
     auto* combo = s.get<QComboBox>(QStringLiteral("Combo1"));
@@ -177,12 +177,12 @@ void TestEditGrid::openShowsTheFirstStudent() {
     QCOMPARE(combo->currentIndex(), 0);
 
     GradeGrid* weights = s.grid(QStringLiteral("grdweight"));
-    QCOMPARE(weights->CellText(0, 0), QStringLiteral("%"));
+    QCOMPARE(weights->cellText(0, 0), QStringLiteral("%"));
     const QStringList shownWeights{"40", "30", "0", "0", "0", "0", "30", "0", "0", "0", "0"};
     for (int c = 1; c <= 11; ++c) {
-        QCOMPARE(weights->CellText(c, 0), shownWeights[c - 1]);
+        QCOMPARE(weights->cellText(c, 0), shownWeights[c - 1]);
         QLabel* label = s.label(QStringLiteral("Label20_%1").arg(c - 1));
-        QCOMPARE(label->text(), Gradebook::FixedCategoryNames().at(c));
+        QCOMPARE(label->text(), Gradebook::fixedCategoryNames().at(c));
         const bool weighted = shownWeights[c - 1] != u"0";
         QCOMPARE(label->font().bold(), weighted);
         QCOMPARE(textColour(label), weighted ? Blue : Black);
@@ -191,26 +191,26 @@ void TestEditGrid::openShowsTheFirstStudent() {
 
     GradeGrid* scores = s.grid(QStringLiteral("grdscores"));
     QCOMPARE(scores->columnCount(), 45);
-    QCOMPARE(scores->CellText(0, 0), QStringLiteral("1"));
-    QCOMPARE(scores->CellText(0, 44), QStringLiteral("45"));
-    QCOMPARE(scores->CellText(1, 0), QStringLiteral("90"));
-    QCOMPARE(scores->CellText(1, 2), QStringLiteral("93"));
-    QCOMPARE(scores->CellText(2, 1), QStringLiteral("x"));
-    QCOMPARE(scores->CellText(1, 3), QString()); // beyond the category's count
+    QCOMPARE(scores->cellText(0, 0), QStringLiteral("1"));
+    QCOMPARE(scores->cellText(0, 44), QStringLiteral("45"));
+    QCOMPARE(scores->cellText(1, 0), QStringLiteral("90"));
+    QCOMPARE(scores->cellText(1, 2), QStringLiteral("93"));
+    QCOMPARE(scores->cellText(2, 1), QStringLiteral("x"));
+    QCOMPARE(scores->cellText(1, 3), QString()); // beyond the category's count
 
     GradeGrid* averages = s.grid(QStringLiteral("grdaverage"));
-    QCOMPARE(averages->CellText(1, 0), QStringLiteral("87.66"));
-    QCOMPARE(averages->CellText(2, 0), QStringLiteral("85"));
-    QCOMPARE(averages->CellText(4, 0), QStringLiteral("0")); // no grades
+    QCOMPARE(averages->cellText(1, 0), QStringLiteral("87.66"));
+    QCOMPARE(averages->cellText(2, 0), QStringLiteral("85"));
+    QCOMPARE(averages->cellText(4, 0), QStringLiteral("0")); // no grades
 
     QCOMPARE(s.label(QStringLiteral("lblgrandave"))->text(), QStringLiteral("86.96"));
     QCOMPARE(textColour(s.label(QStringLiteral("lblgrandave"))), Navy);
-    QCOMPARE(s.book().Averages[0], ValueCell(QStringLiteral("86.96")));
+    QCOMPARE(s.book().averages[0], ValueCell(QStringLiteral("86.96")));
     QCOMPARE(s.label(QStringLiteral("lblfail"))->text(), QStringLiteral("70"));
-    QCOMPARE(s.w->state().FailLimit, ValueCell(QStringLiteral("70")));
-    QCOMPARE(s.w->state().AverageStyle, std::int16_t(1));
-    QCOMPARE(s.book().CategoryNames[11], QStringLiteral("Special Project"));
-    QCOMPARE(s.w->state().UnsavedChanges, std::int16_t(0));
+    QCOMPARE(s.w->state().failLimit, ValueCell(QStringLiteral("70")));
+    QCOMPARE(s.w->state().averageStyle, std::int16_t(1));
+    QCOMPARE(s.book().categoryNames[11], QStringLiteral("Special Project"));
+    QCOMPARE(s.w->state().unsavedChanges, std::int16_t(0));
 }
 
 void TestEditGrid::controlsAtCreation() {
@@ -266,17 +266,17 @@ void TestEditGrid::studentsShownInTurn() {
     QVERIFY(s.open());
     s.next(nexts);
     QCOMPARE(s.get<QComboBox>(QStringLiteral("Combo1"))->currentIndex(), position);
-    QCOMPARE(s.screen->CurrentStudent, position);
-    QCOMPARE(s.grid(QStringLiteral("grdaverage"))->CellText(1, 0), homework);
+    QCOMPARE(s.screen->currentStudent, position);
+    QCOMPARE(s.grid(QStringLiteral("grdaverage"))->cellText(1, 0), homework);
     QCOMPARE(s.label(QStringLiteral("lblgrandave"))->text(), grand);
     QCOMPARE(textColour(s.label(QStringLiteral("lblgrandave"))), colour);
     // The scores shown are the student's own.
-    QCOMPARE(s.grid(QStringLiteral("grdscores"))->CellText(1, 0), s.book().Grades(1, 1, position).display());
+    QCOMPARE(s.grid(QStringLiteral("grdscores"))->cellText(1, 0), s.book().grades(1, 1, position).display());
 
     // Choosing in the list shows that student as well.
     s.get<QComboBox>(QStringLiteral("Combo1"))->setCurrentIndex(2);
     QCOMPARE(s.label(QStringLiteral("lblgrandave"))->text(), QStringLiteral("100"));
-    QCOMPARE(s.grid(QStringLiteral("grdscores"))->CellText(3, 0), QString()); // Cole's empty weekly test
+    QCOMPARE(s.grid(QStringLiteral("grdscores"))->cellText(3, 0), QString()); // Cole's empty weekly test
 }
 
 void TestEditGrid::styleOptionsRestyleAndRecolour() {
@@ -288,15 +288,15 @@ void TestEditGrid::styleOptionsRestyleAndRecolour() {
     QCOMPARE(textColour(grand), Red);
 
     QTest::mouseClick(s.get<QRadioButton>(QStringLiteral("Option2")), Qt::LeftButton);
-    QCOMPARE(s.w->state().AverageStyle, std::int16_t(0));
+    QCOMPARE(s.w->state().averageStyle, std::int16_t(0));
     QCOMPARE(grand->text(), QStringLiteral("70"));
     QCOMPARE(textColour(grand), Navy);
-    QCOMPARE(s.book().Averages[1], ValueCell(70.0));
+    QCOMPARE(s.book().averages[1], ValueCell(70.0));
     // Category averages show five characters in either style.
-    QCOMPARE(s.grid(QStringLiteral("grdaverage"))->CellText(2, 0), QStringLiteral("72.5"));
+    QCOMPARE(s.grid(QStringLiteral("grdaverage"))->cellText(2, 0), QStringLiteral("72.5"));
 
     QTest::mouseClick(s.get<QRadioButton>(QStringLiteral("Option1")), Qt::LeftButton);
-    QCOMPARE(s.w->state().AverageStyle, std::int16_t(1));
+    QCOMPARE(s.w->state().averageStyle, std::int16_t(1));
     QCOMPARE(grand->text(), QStringLiteral("69.65"));
     QCOMPARE(textColour(grand), Red);
 }
@@ -335,19 +335,19 @@ void TestEditGrid::editGrade() {
 
     QTest::keyClicks(s.box(), typed);
     // What is typed shows in the cell at once; nothing is stored yet.
-    QCOMPARE(s.grid(QStringLiteral("grdscores"))->CellText(1, 0), s.box()->text());
-    QCOMPARE(s.book().Grades(1, 1, 0), ValueCell(QStringLiteral("90")));
+    QCOMPARE(s.grid(QStringLiteral("grdscores"))->cellText(1, 0), s.box()->text());
+    QCOMPARE(s.book().grades(1, 1, 0), ValueCell(QStringLiteral("90")));
     if (unsaved == 0)
         QCOMPARE(s.box()->text(), QString());
 
     QTest::keyClick(s.box(), Qt::Key_Return);
     QVERIFY(s.browsing());
     QVERIFY(!s.button(QStringLiteral("cmddrop"))->isEnabled());
-    QCOMPARE(s.grid(QStringLiteral("grdscores"))->CellText(1, 0), shown);
-    QCOMPARE(s.book().Grades(1, 1, 0), stored);
-    QCOMPARE(s.grid(QStringLiteral("grdaverage"))->CellText(1, 0), homework);
-    QCOMPARE(s.w->state().UnsavedChanges, std::int16_t(unsaved));
-    QCOMPARE(s.book().Grades(1, 1, 1), ValueCell(QStringLiteral("60"))); // other students untouched
+    QCOMPARE(s.grid(QStringLiteral("grdscores"))->cellText(1, 0), shown);
+    QCOMPARE(s.book().grades(1, 1, 0), stored);
+    QCOMPARE(s.grid(QStringLiteral("grdaverage"))->cellText(1, 0), homework);
+    QCOMPARE(s.w->state().unsavedChanges, std::int16_t(unsaved));
+    QCOMPARE(s.book().grades(1, 1, 1), ValueCell(QStringLiteral("60"))); // other students untouched
 }
 
 void TestEditGrid::editWeight_data() {
@@ -385,7 +385,7 @@ void TestEditGrid::editWeight() {
     Session s;
     QVERIFY(s.open());
     s.clickCell(QStringLiteral("grdweight"), 2, 0);
-    QCOMPARE(s.screen->EditTarget, 1);
+    QCOMPARE(s.screen->editTarget, 1);
     QCOMPARE(s.box()->text(), QStringLiteral("30"));
     QVERIFY(!s.button(QStringLiteral("cmddrop"))->isEnabled()); // weights cannot be dropped
     if (paste)
@@ -394,13 +394,13 @@ void TestEditGrid::editWeight() {
         QTest::keyClicks(s.box(), typed);
     QTest::keyClick(s.box(), Qt::Key_Return);
     QVERIFY(s.browsing());
-    QCOMPARE(s.grid(QStringLiteral("grdweight"))->CellText(2, 0), shown);
-    QCOMPARE(s.book().Weights[2], stored);
+    QCOMPARE(s.grid(QStringLiteral("grdweight"))->cellText(2, 0), shown);
+    QCOMPARE(s.book().weights[2], stored);
     QCOMPARE(s.label(QStringLiteral("Label20_1"))->font().bold(), bold);
     QCOMPARE(textColour(s.label(QStringLiteral("Label20_1"))), bold ? Blue : Black);
     QCOMPARE(s.label(QStringLiteral("lblweighttotal"))->text(), total);
     QCOMPARE(s.label(QStringLiteral("lblgrandave"))->text(), grand);
-    QCOMPARE(s.w->state().UnsavedChanges, std::int16_t(unsaved));
+    QCOMPARE(s.w->state().unsavedChanges, std::int16_t(unsaved));
 }
 
 void TestEditGrid::clicksThatStartNoEdit_data() {
@@ -429,8 +429,8 @@ void TestEditGrid::clicksThatStartNoEdit() {
     else
         s.dragCells(gridName, from.x(), from.y(), to.x(), to.y());
     QVERIFY(s.browsing());
-    QVERIFY(!s.grid(gridName)->IsHighlightOn());
-    QCOMPARE(s.book().Grades(1, 1, 0), ValueCell(QStringLiteral("90")));
+    QVERIFY(!s.grid(gridName)->isHighlightOn());
+    QCOMPARE(s.book().grades(1, 1, 0), ValueCell(QStringLiteral("90")));
 }
 
 void TestEditGrid::dropAnsweredOk() {
@@ -449,13 +449,13 @@ void TestEditGrid::dropAnsweredOk() {
     QCOMPARE(seen->buttons, QMessageBox::Ok | QMessageBox::Cancel);
     QCOMPARE(seen->defaultButton, QMessageBox::Cancel);
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(s.book().Grades(1, 2, i), ValueCell(QStringLiteral("d")));
-    QCOMPARE(s.book().Grades(2, 2, 0), ValueCell(QStringLiteral("x")));
-    QCOMPARE(s.grid(QStringLiteral("grdscores"))->CellText(2, 0), QStringLiteral("d"));
-    QCOMPARE(s.grid(QStringLiteral("grdaverage"))->CellText(2, 0), QStringLiteral("100")); // d and x only
+        QCOMPARE(s.book().grades(1, 2, i), ValueCell(QStringLiteral("d")));
+    QCOMPARE(s.book().grades(2, 2, 0), ValueCell(QStringLiteral("x")));
+    QCOMPARE(s.grid(QStringLiteral("grdscores"))->cellText(2, 0), QStringLiteral("d"));
+    QCOMPARE(s.grid(QStringLiteral("grdaverage"))->cellText(2, 0), QStringLiteral("100")); // d and x only
     QVERIFY(s.browsing());
     QVERIFY(!s.button(QStringLiteral("cmddrop"))->isEnabled());
-    QCOMPARE(s.w->state().UnsavedChanges, std::int16_t(1));
+    QCOMPARE(s.w->state().unsavedChanges, std::int16_t(1));
 }
 
 void TestEditGrid::dropAnsweredCancel() {
@@ -467,13 +467,13 @@ void TestEditGrid::dropAnsweredCancel() {
     const auto seen = TestUtil::answerMessageBox(QMessageBox::Cancel);
     QTest::mouseClick(s.button(QStringLiteral("cmddrop")), Qt::LeftButton);
     QVERIFY(seen->seen);
-    QCOMPARE(s.book().Grades(1, 2, 1), ValueCell(QStringLiteral("95")));
-    QCOMPARE(s.book().Grades(1, 2, 0), ValueCell(QStringLiteral("85")));
-    QCOMPARE(s.book().Grades(1, 2, 2), ValueCell(QStringLiteral("100")));
-    QCOMPARE(s.grid(QStringLiteral("grdscores"))->CellText(2, 0), QStringLiteral("95"));
+    QCOMPARE(s.book().grades(1, 2, 1), ValueCell(QStringLiteral("95")));
+    QCOMPARE(s.book().grades(1, 2, 0), ValueCell(QStringLiteral("85")));
+    QCOMPARE(s.book().grades(1, 2, 2), ValueCell(QStringLiteral("100")));
+    QCOMPARE(s.grid(QStringLiteral("grdscores"))->cellText(2, 0), QStringLiteral("95"));
     QVERIFY(s.browsing());
     QVERIFY(!s.button(QStringLiteral("cmddrop"))->isEnabled());
-    QCOMPARE(s.w->state().UnsavedChanges, std::int16_t(1));
+    QCOMPARE(s.w->state().unsavedChanges, std::int16_t(1));
 }
 
 void TestEditGrid::spinStepsTheLimit_data() {
@@ -503,7 +503,7 @@ void TestEditGrid::spinStepsTheLimit() {
     for (QChar click : clicks)
         QTest::mouseClick(click == u'u' ? spin->upButton() : spin->downButton(), Qt::LeftButton);
     QCOMPARE(s.label(QStringLiteral("lblfail"))->text(), shown);
-    QCOMPARE(s.w->state().FailLimit.display(), shown);
+    QCOMPARE(s.w->state().failLimit.display(), shown);
 }
 
 void TestEditGrid::zeroLimitBecomes70AtNextActivation() {
@@ -516,7 +516,7 @@ void TestEditGrid::zeroLimitBecomes70AtNextActivation() {
     QCOMPARE(s.label(QStringLiteral("lblfail"))->text(), QStringLiteral("0"));
     s.reactivate();
     QCOMPARE(s.label(QStringLiteral("lblfail"))->text(), QStringLiteral("70"));
-    QCOMPARE(s.w->state().FailLimit, ValueCell(QStringLiteral("70")));
+    QCOMPARE(s.w->state().failLimit, ValueCell(QStringLiteral("70")));
     QCOMPARE(textColour(s.label(QStringLiteral("lblgrandave"))), Red);
 }
 
@@ -534,14 +534,14 @@ void TestEditGrid::activationShowsNewGrades() {
     Session s;
     QVERIFY(s.open());
     // As Grade Entry leaves the class: a first grade in "3 Week Test", which also gets a weight.
-    s.book().GradeCounts[4] = ValueCell(1);
-    s.book().Weights[4] = ValueCell(QStringLiteral("10"));
+    s.book().gradeCounts[4] = ValueCell(1);
+    s.book().weights[4] = ValueCell(QStringLiteral("10"));
     for (int i = 0; i < 3; ++i)
-        s.book().Grades(1, 4, i) = ValueCell(QStringLiteral("77"));
+        s.book().grades(1, 4, i) = ValueCell(QStringLiteral("77"));
     s.reactivate();
-    QCOMPARE(s.grid(QStringLiteral("grdscores"))->CellText(4, 0), QStringLiteral("77"));
-    QCOMPARE(s.grid(QStringLiteral("grdaverage"))->CellText(4, 0), QStringLiteral("77"));
-    QCOMPARE(s.grid(QStringLiteral("grdweight"))->CellText(4, 0), QStringLiteral("10"));
+    QCOMPARE(s.grid(QStringLiteral("grdscores"))->cellText(4, 0), QStringLiteral("77"));
+    QCOMPARE(s.grid(QStringLiteral("grdaverage"))->cellText(4, 0), QStringLiteral("77"));
+    QCOMPARE(s.grid(QStringLiteral("grdweight"))->cellText(4, 0), QStringLiteral("10"));
     QVERIFY(s.label(QStringLiteral("Label20_3"))->font().bold());
     QCOMPARE(s.label(QStringLiteral("lblweighttotal"))->text(), QStringLiteral("110"));
     QCOMPARE(s.label(QStringLiteral("lblgrandave"))->text(), QStringLiteral("94.66"));
@@ -555,9 +555,9 @@ void TestEditGrid::saveWritesExactlyTheEdits() {
     s.clickCell(QStringLiteral("grdscores"), 3, 0);
     TestUtil::answerMessageBox(QMessageBox::Ok);
     QTest::mouseClick(s.button(QStringLiteral("cmddrop")), Qt::LeftButton);
-    QCOMPARE(s.w->state().UnsavedChanges, std::int16_t(1));
-    s.w->CommandSave();
-    QCOMPARE(s.w->state().UnsavedChanges, std::int16_t(0));
+    QCOMPARE(s.w->state().unsavedChanges, std::int16_t(1));
+    s.w->commandSave();
+    QCOMPARE(s.w->state().unsavedChanges, std::int16_t(0));
     QCOMPARE(Fixtures::fileBytes(s.path), Fixtures::readFixture(QStringLiteral("editgrid-class-edited.grd")));
 }
 
@@ -589,13 +589,13 @@ void TestEditGrid::keyboardAlone() {
     scores->setCurrentCell(0, 0);
     QTest::keyClick(scores, Qt::Key_Down);
     QTest::keyClick(scores, Qt::Key_Right);
-    QVERIFY(scores->IsHighlightOn());
+    QVERIFY(scores->isHighlightOn());
     QTest::keyClick(scores, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), s.box());
     QCOMPARE(s.box()->text(), QStringLiteral("70"));
     QTest::keyClicks(s.box(), QStringLiteral("80"));
     QTest::keyClick(s.box(), Qt::Key_Return); // the default button
-    QCOMPARE(s.book().Grades(2, 1, 1), ValueCell(QStringLiteral("80")));
+    QCOMPARE(s.book().grades(2, 1, 1), ValueCell(QStringLiteral("80")));
     QCOMPARE(QApplication::focusWidget(), next);
 
     // Several cells chosen with Shift start nothing.
@@ -634,37 +634,37 @@ void TestEditGrid::gridsAndLabelsLineUp() {
 void TestEditGrid::largestClass() {
     Session s;
     s.w = std::make_unique<MainWindow>();
-    s.w->CommandGradesMode();
+    s.w->commandGradesMode();
     Gradebook& book = s.w->book();
-    book.GiveFullShape();
-    book.StudentCount = 45;
+    book.giveFullShape();
+    book.studentCount = 45;
     for (int c = 1; c <= 11; ++c) {
-        book.Weights[c] = ValueCell(QString::number(c));
-        book.GradeCounts[c] = ValueCell(45);
+        book.weights[c] = ValueCell(QString::number(c));
+        book.gradeCounts[c] = ValueCell(45);
     }
     for (int i = 0; i < 45; ++i) {
-        book.StudentNames[i] = QStringLiteral("Student %1").arg(i + 1);
+        book.studentNames[i] = QStringLiteral("Student %1").arg(i + 1);
         for (int c = 1; c <= 11; ++c)
             for (int g = 1; g <= 45; ++g)
-                book.Grades(g, c, i) = ValueCell(QString::number(50 + (i * 7 + c * 3 + g) % 51));
+                book.grades(g, c, i) = ValueCell(QString::number(50 + (i * 7 + c * 3 + g) % 51));
     }
-    s.w->state().CurrentFilePath = QStringLiteral("big.grd");
-    s.w->EnterDocumentOpenState();
-    ShowEditGrid(*s.w);
-    s.screen = s.w->screens().Find<EditGridScreen>();
+    s.w->state().currentFilePath = QStringLiteral("big.grd");
+    s.w->enterDocumentOpenState();
+    showEditGrid(*s.w);
+    s.screen = s.w->screens().find<EditGridScreen>();
     QVERIFY(s.screen);
     QCOMPARE(s.get<QComboBox>(QStringLiteral("Combo1"))->count(), 45);
 
     // Every student the Edit Grid shows averages as the class computation does.
     Gradebook reference = book;
-    ComputeAverages(reference, DecimalStyle);
+    computeAverages(reference, DecimalStyle);
     for (int i = 0; i < 45; ++i) {
-        QCOMPARE(s.screen->CurrentStudent, i);
-        QCOMPARE(s.label(QStringLiteral("lblgrandave"))->text(), reference.Averages[i].display());
-        QCOMPARE(s.grid(QStringLiteral("grdscores"))->CellText(11, 44), book.Grades(45, 11, i).display());
+        QCOMPARE(s.screen->currentStudent, i);
+        QCOMPARE(s.label(QStringLiteral("lblgrandave"))->text(), reference.averages[i].display());
+        QCOMPARE(s.grid(QStringLiteral("grdscores"))->cellText(11, 44), book.grades(45, 11, i).display());
         s.next();
     }
-    QCOMPARE(s.screen->CurrentStudent, 0);
+    QCOMPARE(s.screen->currentStudent, 0);
 
     // The scroll bar reaches grade 45, which can then be edited.
     GradeGrid* scores = s.grid(QStringLiteral("grdscores"));
@@ -672,8 +672,8 @@ void TestEditGrid::largestClass() {
     const QRect last = scores->visualItemRect(scores->item(11, 44));
     QVERIFY(scores->viewport()->rect().contains(last));
     QTest::mouseClick(scores->viewport(), Qt::LeftButton, {}, last.center());
-    QCOMPARE(s.screen->EditColumn, 44);
-    QCOMPARE(s.box()->text(), book.Grades(45, 11, 0).display());
+    QCOMPARE(s.screen->editColumn, 44);
+    QCOMPARE(s.box()->text(), book.grades(45, 11, 0).display());
 }
 
 QTEST_MAIN(TestEditGrid)

@@ -27,9 +27,9 @@ class TestGradeCommands : public QObject {
 
     // Opens path through the real chooser in grades mode.
     static void open(MainWindow& w, const QString& path) {
-        w.CommandGradesMode();
+        w.commandGradesMode();
         auto seen = answerFileDialog(path);
-        w.CommandOpen();
+        w.commandOpen();
         QVERIFY(seen->seen);
     }
 
@@ -42,7 +42,7 @@ private slots:
     void openShowsTheClass() {
         const QString path = copyFixture(QStringLiteral("two-students.grd"));
         MainWindow w;
-        w.CommandGradesMode();
+        w.commandGradesMode();
         auto seen = answerFileDialog(path);
         w.toolbarButton(3)->trigger();
         QVERIFY(seen->seen);
@@ -50,13 +50,13 @@ private slots:
         QCOMPARE(seen->nameFilters, QStringList{QStringLiteral("grade files (*.grd)")});
         QCOMPARE(seen->typedName, QStringLiteral("*.grd"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for two-students.grd"));
-        QCOMPARE(w.state().CurrentFilePath, QStringLiteral("two-students.grd"));
-        QCOMPARE(w.book().StudentCount, 2);
-        QCOMPARE(w.book().StudentNames[0], QStringLiteral("Student A"));
+        QCOMPARE(w.state().currentFilePath, QStringLiteral("two-students.grd"));
+        QCOMPARE(w.book().studentCount, 2);
+        QCOMPARE(w.book().studentNames[0], QStringLiteral("Student A"));
         QVERIFY(w.fileItem(2)->isEnabled());
         QVERIFY(!w.toolbarButton(3)->isEnabled());
-        QVERIFY(!w.IsHourglass());
-        QCOMPARE(w.state().UnsavedChanges, 0);
+        QVERIFY(!w.isHourglass());
+        QCOMPARE(w.state().unsavedChanges, 0);
         QCOMPARE(QDir::currentPath(), QFileInfo(path).absolutePath());
     }
 
@@ -75,10 +75,10 @@ private slots:
         QFETCH(QString, mentions);
         const QString path = QFile::exists(fixture(name)) ? copyFixture(name) : dir.filePath(name);
         MainWindow w;
-        w.CommandGradesMode();
+        w.commandGradesMode();
         auto chooser = answerFileDialog(path);
         auto box = answerMessageBox(QMessageBox::Ok);
-        w.CommandOpen();
+        w.commandOpen();
         QVERIFY(chooser->seen);
         QVERIFY(box->seen);
         QCOMPARE(box->title, QStringLiteral("Error!"));
@@ -86,22 +86,22 @@ private slots:
         QVERIFY2(box->text.contains(mentions), qPrintable(box->text));
         QCOMPARE(box->icon, QMessageBox::NoIcon);
         QCOMPARE(box->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QVERIFY(!w.book().IsFullShape());
+        QVERIFY(!w.book().isFullShape());
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory"));
         QVERIFY(w.toolbarButton(3)->isEnabled());
         QVERIFY(!w.fileItem(2)->isEnabled());
-        QVERIFY(!w.IsHourglass());
-        QCOMPARE(w.state().CurrentFilePath, name); // the chosen name is kept
+        QVERIFY(!w.isHourglass());
+        QCOMPARE(w.state().currentFilePath, name); // the chosen name is kept
     }
 
     void cancelledOpenShowsNothing() {
         MainWindow w;
-        w.CommandGradesMode();
+        w.commandGradesMode();
         auto chooser = answerFileDialog(QString());
-        w.CommandOpen();
+        w.commandOpen();
         QVERIFY(chooser->seen);
         QVERIFY(!QApplication::activeModalWidget());
-        QVERIFY(!w.book().IsFullShape());
+        QVERIFY(!w.book().isFullShape());
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory"));
     }
 
@@ -109,19 +109,19 @@ private slots:
         const QString path = copyFixture(QStringLiteral("two-students.grd"), QStringLiteral("class.grd"));
         MainWindow w;
         open(w, path);
-        w.book().StudentNames[1] = QStringLiteral("Student Beta");
-        w.state().UnsavedChanges = 1;
+        w.book().studentNames[1] = QStringLiteral("Student Beta");
+        w.state().unsavedChanges = 1;
         // Save As elsewhere makes another folder the current one; Save still writes the open file.
         QTemporaryDir other;
         auto seen = answerFileDialog(other.filePath(QStringLiteral("copy")));
-        w.CommandSaveAs();
+        w.commandSaveAs();
         QVERIFY(seen->seen);
         QCOMPARE(seen->title, QStringLiteral("Save As"));
         QVERIFY(QFile::exists(other.filePath(QStringLiteral("copy.grd"))));
         QCOMPARE(QDir::currentPath(), QFileInfo(other.path()).absoluteFilePath());
-        QCOMPARE(w.state().UnsavedChanges, 1);
+        QCOMPARE(w.state().unsavedChanges, 1);
         w.toolbarButton(4)->trigger();
-        QCOMPARE(w.state().UnsavedChanges, 0);
+        QCOMPARE(w.state().unsavedChanges, 0);
         QVERIFY(fileBytes(path).contains("\"Student Beta\""));
         QVERIFY(!QFile::exists(other.filePath(QStringLiteral("class.grd"))));
     }
@@ -141,14 +141,14 @@ private slots:
         QTemporaryDir target;
         MainWindow w;
         open(w, path);
-        w.state().UnsavedChanges = 1;
+        w.state().unsavedChanges = 1;
         auto seen = answerFileDialog(target.filePath(typed));
         w.fileItem(3)->trigger();
         QVERIFY(seen->seen);
         QCOMPARE(fileBytes(target.filePath(written)), fileBytes(fixture(QStringLiteral("two-students.grd"))));
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for orig.grd"));
-        QCOMPARE(w.state().CurrentFilePath, QStringLiteral("orig.grd"));
-        QCOMPARE(w.state().UnsavedChanges, 1);
+        QCOMPARE(w.state().currentFilePath, QStringLiteral("orig.grd"));
+        QCOMPARE(w.state().unsavedChanges, 1);
     }
 
     void saveAsDoesNotSilentlyReplaceTheExtendedName() {
@@ -163,7 +163,7 @@ private slots:
         answerFileDialog(target.filePath(QStringLiteral("other")));
         auto question = std::make_shared<SeenBox>();
         QTimer::singleShot(0, [&] { question = answerMessageBox(QMessageBox::No); });
-        w.CommandSaveAs();
+        w.commandSaveAs();
         QVERIFY(question->seen);
         QVERIFY(question->text.contains(QStringLiteral("other.grd already exists")));
         QCOMPARE(fileBytes(target.filePath(QStringLiteral("other.grd"))), QByteArray("precious"));
@@ -173,60 +173,60 @@ private slots:
         const QString path = copyFixture(QStringLiteral("two-students.grd"), QStringLiteral("keep.grd"));
         MainWindow w;
         open(w, path);
-        w.book().StudentNames[0] = QStringLiteral("\u0141ukasz"); // not in the file's 8-bit set
-        w.state().UnsavedChanges = 1;
+        w.book().studentNames[0] = QStringLiteral("\u0141ukasz"); // not in the file's 8-bit set
+        w.state().unsavedChanges = 1;
         auto box = answerMessageBox(QMessageBox::Ok);
-        w.CommandSave();
+        w.commandSave();
         QVERIFY(box->seen);
         QVERIFY(box->text.startsWith(QStringLiteral("Unable to SAVE this file. ")));
         QVERIFY(box->text.contains(QStringLiteral("cannot be stored")));
-        QCOMPARE(w.state().UnsavedChanges, 1);
+        QCOMPARE(w.state().unsavedChanges, 1);
         QCOMPARE(fileBytes(path), fileBytes(fixture(QStringLiteral("two-students.grd"))));
-        QVERIFY(!w.IsHourglass());
+        QVERIFY(!w.isHourglass());
     }
 
     void saveIntoAFolderThatCannotBeWrittenReports() {
         const QString path = copyFixture(QStringLiteral("two-students.grd"), QStringLiteral("ro.grd"));
         MainWindow w;
         open(w, path);
-        w.state().DocumentFolder = dir.filePath(QStringLiteral("missing-folder"));
+        w.state().documentFolder = dir.filePath(QStringLiteral("missing-folder"));
         auto box = answerMessageBox(QMessageBox::Ok);
-        w.state().UnsavedChanges = 1;
-        w.CommandSave();
+        w.state().unsavedChanges = 1;
+        w.commandSave();
         QVERIFY(box->seen);
         QVERIFY(box->text.startsWith(QStringLiteral("Unable to SAVE this file. ")));
-        QCOMPARE(w.state().UnsavedChanges, 1);
+        QCOMPARE(w.state().unsavedChanges, 1);
     }
 
     void closeYesSavesThenCloses() {
         const QString path = copyFixture(QStringLiteral("two-students.grd"), QStringLiteral("yes.grd"));
         MainWindow w;
         open(w, path);
-        w.book().StudentNames[0] = QStringLiteral("Student Alpha");
-        w.state().UnsavedChanges = 1;
+        w.book().studentNames[0] = QStringLiteral("Student Alpha");
+        w.state().unsavedChanges = 1;
         auto box = answerMessageBox(QMessageBox::Yes);
-        w.CommandClose();
+        w.commandClose();
         QVERIFY(box->seen);
         QVERIFY(fileBytes(path).contains("\"Student Alpha\""));
-        QVERIFY(!w.book().IsFullShape());
+        QVERIFY(!w.book().isFullShape());
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory"));
         QVERIFY(!w.tabStrip().isVisible());
         // The next Open works in the mode that was active before Close.
-        QCOMPARE(w.state().ActiveMode, 1);
+        QCOMPARE(w.state().activeMode, 1);
         open(w, path);
-        QCOMPARE(w.book().StudentNames[0], QStringLiteral("Student Alpha"));
+        QCOMPARE(w.book().studentNames[0], QStringLiteral("Student Alpha"));
     }
 
     void printInGradesModeRecomputesTheAverages() {
         const QString path = copyFixture(QStringLiteral("two-students.grd"));
         MainWindow w;
         open(w, path);
-        w.book().Averages.assign(w.book().Averages.size(), ValueCell());
-        w.state().AverageStyle = 1;
+        w.book().averages.assign(w.book().averages.size(), ValueCell());
+        w.state().averageStyle = 1;
         w.toolbarButton(6)->trigger();
-        QCOMPARE(w.book().Averages[0], ValueCell(QStringLiteral("87")));
+        QCOMPARE(w.book().averages[0], ValueCell(QStringLiteral("87")));
         // Student B: homework 75 at 40%, every quiz grade dropped (100) at 60%.
-        QCOMPARE(w.book().Averages[1], ValueCell(QStringLiteral("90")));
+        QCOMPARE(w.book().averages[1], ValueCell(QStringLiteral("90")));
     }
 
     void exampleClassOpens() {
@@ -234,7 +234,7 @@ private slots:
         QVERIFY(QFile::exists(example));
         MainWindow w;
         open(w, example);
-        QCOMPARE(w.book().StudentCount, 25);
+        QCOMPARE(w.book().studentCount, 25);
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for Period 3 Science.grd"));
     }
 };

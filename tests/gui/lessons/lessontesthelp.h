@@ -34,7 +34,7 @@ inline bool writeFile(const QString& path, const QByteArray& bytes) {
 // New, the name typed, the period type chosen and Ok pressed. Returns the New dialog (gone unless the
 // command stays in it).
 inline NewPlanDialog* newPlan(MainWindow& w, const QString& name, const QString& option = QStringLiteral("optdefault")) {
-    w.CommandNew();
+    w.commandNew();
     auto* dialog = shownWindow<NewPlanDialog>(QStringLiteral("Form1"));
     if (!dialog)
         return nullptr;
@@ -47,7 +47,7 @@ inline NewPlanDialog* newPlan(MainWindow& w, const QString& name, const QString&
 // Opens path through the real file chooser.
 inline std::shared_ptr<TestUtil::SeenChooser> openPlan(MainWindow& w, const QString& path) {
     auto seen = TestUtil::answerFileDialog(path);
-    w.CommandOpen();
+    w.commandOpen();
     return seen;
 }
 

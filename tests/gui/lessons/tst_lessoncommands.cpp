@@ -41,15 +41,15 @@ class TestLessonCommands : public QObject {
         QVERIFY(w.fileItem(2)->isEnabled());
         QVERIFY(!w.toolbarButton(2)->isEnabled());
         QVERIFY(!w.toolbarButton(3)->isEnabled());
-        QVERIFY(!w.IsHourglass());
+        QVERIFY(!w.isHourglass());
     }
 
     static void verifyNoDocument(MainWindow& w) {
         QVERIFY(!editor(w));
         QVERIFY(w.toolbarButton(2)->isEnabled());
         QVERIFY(!w.fileItem(2)->isEnabled());
-        QVERIFY(!w.IsHourglass());
-        QVERIFY(!w.plan().IsBlankShape());
+        QVERIFY(!w.isHourglass());
+        QVERIFY(!w.plan().isBlankShape());
     }
 
 private slots:
@@ -63,16 +63,16 @@ private slots:
         MainWindow w;
         QVERIFY(newPlan(w, QStringLiteral("week")));
         verifyDocumentOpen(w);
-        QCOMPARE(w.state().CurrentFilePath, QStringLiteral("week.pln"));
+        QCOMPARE(w.state().currentFilePath, QStringLiteral("week.pln"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for week.pln"));
-        QCOMPARE(w.state().UnsavedChanges, 0);
+        QCOMPARE(w.state().unsavedChanges, 0);
         QTRY_VERIFY(!shownWindow(QStringLiteral("Form1")));
         for (int p = 0; p < 7; ++p)
             QCOMPARE(editor(w)->periodButton(p)->text(), QStringLiteral("Period %1").arg(p + 1));
 
-        w.CommandSave();
+        w.commandSave();
         QCOMPARE(fileBytes(QDir(folder).filePath(QStringLiteral("week.pln"))), defaultPlanBytes());
-        QCOMPARE(w.state().DocumentFolder, folder);
+        QCOMPARE(w.state().documentFolder, folder);
     }
 
     void newNamesThePlanFile_data() {
@@ -89,28 +89,28 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, fileName);
         MainWindow w;
-        w.CommandNew();
+        w.commandNew();
         auto* dialog = shownWindow<NewPlanDialog>(QStringLiteral("Form1"));
         QVERIFY(dialog);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("New"));
         QVERIFY(dialog->defaultOption()->isChecked());
         QTest::keyClicks(dialog->nameBox(), typed);
         dialog->okButton()->click();
-        QCOMPARE(w.state().CurrentFilePath, fileName);
+        QCOMPARE(w.state().currentFilePath, fileName);
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for ") + fileName);
         verifyDocumentOpen(w);
     }
 
     void newCancelLeavesNoPlan() {
         MainWindow w;
-        w.state().CurrentFilePath = QStringLiteral("before.pln");
-        w.CommandNew();
+        w.state().currentFilePath = QStringLiteral("before.pln");
+        w.commandNew();
         auto* dialog = shownWindow<NewPlanDialog>(QStringLiteral("Form1"));
         QVERIFY(dialog);
         QTest::keyClick(dialog->nameBox(), Qt::Key_Escape);
         QVERIFY(!shownWindow(QStringLiteral("Form1")));
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory"));
-        QCOMPARE(w.state().CurrentFilePath, QStringLiteral("before.pln"));
+        QCOMPARE(w.state().currentFilePath, QStringLiteral("before.pln"));
         verifyNoDocument(w);
     }
 
@@ -130,7 +130,7 @@ private slots:
         }
         verifyDocumentOpen(w);
         QTRY_VERIFY(!shownWindow(QStringLiteral("form12")));
-        w.CommandSave();
+        w.commandSave();
         QCOMPARE(fileBytes(QDir(folder).filePath(QStringLiteral("custom.pln"))), defaultPlanBytes());
     }
 
@@ -145,7 +145,7 @@ private slots:
             QTest::keyClick(custom->nameBox(), Qt::Key_Return);
         }
         verifyDocumentOpen(w);
-        QCOMPARE(w.plan().PeriodNames,
+        QCOMPARE(w.plan().periodNames,
                  QStringList({"Math", "Read B", "Science an", "Period 4", "Art", "Music", "Gym"}));
         QCOMPARE(editor(w)->periodButton(2)->text(), QStringLiteral("Science an"));
     }
@@ -164,7 +164,7 @@ private slots:
         QVERIFY(dialog);
         QCOMPARE(dialog->nameBox()->text(), QStringLiteral("again"));
         QVERIFY(dialog->customOption()->isChecked());
-        QVERIFY(!w.plan().PeriodNames.contains(QStringLiteral("One")));
+        QVERIFY(!w.plan().periodNames.contains(QStringLiteral("One")));
         QVERIFY(!editor(w));
 
         // Ok again starts the names over.
@@ -175,8 +175,8 @@ private slots:
         QCOMPARE(custom->periodLabel()->text(), QStringLiteral("Period 1"));
         for (int p = 0; p < 7; ++p)
             custom->okButton()->click();
-        QCOMPARE(w.plan().PeriodNames.at(0), QStringLiteral("Period 1"));
-        QCOMPARE(w.plan().PeriodNames.at(2), QStringLiteral("Period 3"));
+        QCOMPARE(w.plan().periodNames.at(0), QStringLiteral("Period 1"));
+        QCOMPARE(w.plan().periodNames.at(2), QStringLiteral("Period 3"));
     }
 
     void duplicateTakesOnlyThePeriodNames() {
@@ -191,13 +191,13 @@ private slots:
         QCOMPARE(seen->nameFilters, QStringList{QStringLiteral("lesson files (*.pln)")});
         QCOMPARE(seen->typedName, QStringLiteral("*.pln"));
         verifyDocumentOpen(w);
-        QCOMPARE(w.plan().PeriodNames.at(0), QStringLiteral("Math"));
+        QCOMPARE(w.plan().periodNames.at(0), QStringLiteral("Math"));
         QCOMPARE(editor(w)->periodButton(6)->text(), QStringLiteral("P.E."));
-        QCOMPARE(w.plan().PlanTexts, QStringList(35));
-        QCOMPARE(w.state().CurrentFilePath, QStringLiteral("copy.pln"));
+        QCOMPARE(w.plan().planTexts, QStringList(35));
+        QCOMPARE(w.state().currentFilePath, QStringLiteral("copy.pln"));
 
         // The first Save writes into the folder the periods came from.
-        w.CommandSave();
+        w.commandSave();
         QVERIFY(QFile::exists(QDir(source).filePath(QStringLiteral("copy.pln"))));
     }
 
@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(shownWindow<NewPlanDialog>(QStringLiteral("Form1")), dialog);
         QCOMPARE(dialog->nameBox()->text(), QStringLiteral("untitled"));
         QVERIFY(dialog->duplicateOption()->isChecked());
-        QCOMPARE(w.state().DialogOutcome, FileChooser::CancelText);
+        QCOMPARE(w.state().dialogOutcome, FileChooser::CancelText);
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for untitled.pln"));
         verifyNoDocument(w);
     }
@@ -229,7 +229,7 @@ private slots:
             qPrintable(message->text));
         QCOMPARE(message->icon, QMessageBox::NoIcon);
         QCOMPARE(shownWindow<NewPlanDialog>(QStringLiteral("Form1")), dialog);
-        QVERIFY(w.state().DialogOutcome.isEmpty());
+        QVERIFY(w.state().dialogOutcome.isEmpty());
         verifyNoDocument(w);
     }
 
@@ -245,18 +245,18 @@ private slots:
         verifyDocumentOpen(w);
         QVERIFY(!w.tabStrip().isVisible());
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for week-multiline.pln"));
-        QCOMPARE(w.state().CurrentFilePath, QStringLiteral("week-multiline.pln"));
-        QCOMPARE(w.state().UnsavedChanges, 0);
+        QCOMPARE(w.state().currentFilePath, QStringLiteral("week-multiline.pln"));
+        QCOMPARE(w.state().unsavedChanges, 0);
         LessonEditorScreen* e = editor(w);
         QCOMPARE(e->textBox(23)->toPlainText(),
                  QStringLiteral("Lab: plant growth\nMeasure, record\nGraph results"));
-        QCOMPARE(e->PeriodCaption(5), QStringLiteral("Art & Music"));
-        QCOMPARE(w.plan().PlanTexts.at(23),
+        QCOMPARE(e->periodCaption(5), QStringLiteral("Art & Music"));
+        QCOMPARE(w.plan().planTexts.at(23),
                  QStringLiteral("Lab: plant growth\r\nMeasure, record\r\nGraph results"));
 
         // Saved back unchanged, into the folder it came from.
         QFile::remove(path);
-        w.CommandSave();
+        w.commandSave();
         QCOMPARE(fileBytes(path), fileBytes(fixture(QStringLiteral("week-multiline.pln"))));
     }
 
@@ -284,7 +284,7 @@ private slots:
         QVERIFY2(message->text.startsWith(mentions), qPrintable(message->text));
         verifyNoDocument(w);
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory"));
-        QCOMPARE(w.state().CurrentFilePath, QFileInfo(path).fileName());
+        QCOMPARE(w.state().currentFilePath, QFileInfo(path).fileName());
     }
 
     void openCancelShowsNothing() {
@@ -324,24 +324,24 @@ private slots:
         openPlan(w, path);
         QVERIFY(editor(w));
         QTest::keyClicks(editor(w)->textBox(1), QStringLiteral("New text"));
-        QCOMPARE(w.state().UnsavedChanges, 1);
+        QCOMPARE(w.state().unsavedChanges, 1);
 
         auto seen = answerFileDialog(QDir(other).filePath(typed));
-        w.CommandSaveAs();
+        w.commandSaveAs();
         QVERIFY(seen->seen);
         QCOMPARE(seen->title, QStringLiteral("Save As"));
         QCOMPARE(seen->acceptMode, QFileDialog::AcceptSave);
         const QByteArray copy = fileBytes(QDir(other).filePath(written));
         QVERIFY(copy.contains("\"New text\"\r\n"));
-        QCOMPARE(w.state().CurrentFilePath, QStringLiteral("week-multiline.pln"));
+        QCOMPARE(w.state().currentFilePath, QStringLiteral("week-multiline.pln"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for week-multiline.pln"));
-        QCOMPARE(w.state().UnsavedChanges, 1);
+        QCOMPARE(w.state().unsavedChanges, 1);
         QCOMPARE(QDir::currentPath(), other);
 
         // Save still writes the plan's own file in its own folder.
-        w.CommandSave();
+        w.commandSave();
         QCOMPARE(fileBytes(path), copy);
-        QCOMPARE(w.state().UnsavedChanges, 0);
+        QCOMPARE(w.state().unsavedChanges, 0);
         QVERIFY(!QFile::exists(QDir(other).filePath(QStringLiteral("week-multiline.pln"))));
     }
 
@@ -351,24 +351,24 @@ private slots:
         MainWindow w;
         openPlan(w, path);
         QVERIFY(editor(w));
-        w.state().UnsavedChanges = 1;
-        w.plan().PlanTexts[4] = QStringLiteral("\u4e2d"); // only a damaged plan could hold it
+        w.state().unsavedChanges = 1;
+        w.plan().planTexts[4] = QStringLiteral("\u4e2d"); // only a damaged plan could hold it
         auto message = answerMessageBox(QMessageBox::Ok);
-        w.CommandSave();
+        w.commandSave();
         QVERIFY(message->seen);
         QVERIFY2(message->text.startsWith(QStringLiteral("Unable to SAVE this file. ")),
                  qPrintable(message->text));
-        QCOMPARE(w.state().UnsavedChanges, 1);
+        QCOMPARE(w.state().unsavedChanges, 1);
         QCOMPARE(fileBytes(path), fileBytes(fixture(QStringLiteral("week-multiline.pln"))));
-        QVERIFY(!w.IsHourglass());
+        QVERIFY(!w.isHourglass());
     }
 
     void aSecondNewBringsTheOpenDialogForward() {
         MainWindow w;
-        w.CommandNew();
+        w.commandNew();
         auto* first = shownWindow<NewPlanDialog>(QStringLiteral("Form1"));
         QVERIFY(first);
-        w.CommandNew();
+        w.commandNew();
         int shown = 0;
         for (QWidget* t : QApplication::topLevelWidgets())
             shown += t->objectName() == u"Form1" && t->isVisible();
@@ -379,14 +379,14 @@ private slots:
         const QString folder = freshFolder(QStringLiteral("stale-new"));
         const QString path = copyFixture(QStringLiteral("week-multiline.pln"), folder);
         MainWindow w;
-        w.CommandNew();
+        w.commandNew();
         auto* dialog = shownWindow<NewPlanDialog>(QStringLiteral("Form1"));
         QVERIFY(dialog);
         openPlan(w, path);
         QVERIFY(editor(w));
         dialog->okButton()->click();
-        QCOMPARE(w.state().CurrentFilePath, QStringLiteral("week-multiline.pln"));
-        QCOMPARE(w.plan().PeriodNames.at(0), QStringLiteral("Math"));
+        QCOMPARE(w.state().currentFilePath, QStringLiteral("week-multiline.pln"));
+        QCOMPARE(w.plan().periodNames.at(0), QStringLiteral("Math"));
         QCOMPARE(w.findChildren<LessonEditorScreen*>().size(), 1);
     }
 };

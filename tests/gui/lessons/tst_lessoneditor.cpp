@@ -79,21 +79,21 @@ private slots:
         for (int t = 0; t < 5; ++t)
             tabs << e_->dayTabs()->tabText(t);
         QCOMPARE(tabs, QStringList({"&Monday", "&Tuesday", "&Wednesday", "T&hursday", "&Friday"}));
-        QCOMPARE(w_->state().CurrentDayName, QStringLiteral("&Monday"));
+        QCOMPARE(w_->state().currentDayName, QStringLiteral("&Monday"));
         QCOMPARE(boldButtons(e_), QList<int>{0});
-        QCOMPARE(e_->ExpandedTextIndex(), -1);
+        QCOMPARE(e_->expandedTextIndex(), -1);
         QCOMPARE(QApplication::focusWidget(), e_->textBox(0));
         QCOMPARE(e_->clearButton()->text(), QStringLiteral("&Clear"));
         QVERIFY(expandedBoxes(e_).isEmpty());
     }
 
     void anAmpersandInAPeriodNameStaysText() {
-        w_->screens().CloseAll();
-        w_->plan().PeriodNames[1] = QStringLiteral("Art & Music");
-        e_ = ShowLessonEditor(*w_);
+        w_->screens().closeAll();
+        w_->plan().periodNames[1] = QStringLiteral("Art & Music");
+        e_ = showLessonEditor(*w_);
         QCOMPARE(e_->periodButton(1)->text(), QStringLiteral("Art && Music"));
-        QCOMPARE(e_->PeriodCaption(1), QStringLiteral("Art & Music"));
-        QCOMPARE(e_->PeriodCaption(0), QStringLiteral("Period 1"));
+        QCOMPARE(e_->periodCaption(1), QStringLiteral("Art & Music"));
+        QCOMPARE(e_->periodCaption(0), QStringLiteral("Period 1"));
     }
 
     void pageKeysMoveBetweenDays_data() {
@@ -116,7 +116,7 @@ private slots:
         QTest::keyClick(box, Qt::Key(key));
         QCOMPARE(e_->dayTabs()->currentIndex(), to);
         if (to != from) {
-            QCOMPARE(w_->state().CurrentDayName, e_->dayTabs()->tabText(to));
+            QCOMPARE(w_->state().currentDayName, e_->dayTabs()->tabText(to));
             QCOMPARE(boldButtons(e_), QList<int>{0});
             QCOMPARE(QApplication::focusWidget(), e_->textBox(7 * to));
         } else {
@@ -138,18 +138,18 @@ private slots:
         e_->textBox(2)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
         QCOMPARE(e_->dayTabs()->currentIndex(), day);
-        QCOMPARE(w_->state().CurrentDayName, e_->dayTabs()->tabText(day));
+        QCOMPARE(w_->state().currentDayName, e_->dayTabs()->tabText(day));
         QCOMPARE(QApplication::focusWidget(), e_->textBox(7 * day));
         QCOMPARE(boldButtons(e_), QList<int>{0});
         QCOMPARE(e_->textBox(2)->toPlainText(), QString());
-        QCOMPARE(w_->state().UnsavedChanges, 0);
+        QCOMPARE(w_->state().unsavedChanges, 0);
         QVERIFY(!QApplication::activePopupWidget());
     }
 
     void focusInABoxMakesItsPeriodBold() {
         e_->dayTabs()->setCurrentIndex(1);
         e_->textBox(12)->setFocus();
-        QCOMPARE(e_->FocusTextIndex(), 12);
+        QCOMPARE(e_->focusTextIndex(), 12);
         QCOMPARE(boldButtons(e_), QList<int>{5});
     }
 
@@ -157,18 +157,18 @@ private slots:
         e_->dayTabs()->setCurrentIndex(3);
         QPushButton* button = e_->periodButton(2);
         QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(e_->FocusTextIndex(), 23);
+        QCOMPARE(e_->focusTextIndex(), 23);
         QCOMPARE(boldButtons(e_), QList<int>{2});
         QCOMPARE(QApplication::focusWidget(), e_->textBox(23));
         QCOMPARE(expandedBoxes(e_), QList<int>{23});
-        QCOMPARE(e_->ExpandedTextIndex(), 23);
+        QCOMPARE(e_->expandedTextIndex(), 23);
         // An expanded box reaches down to the box below it.
         QCOMPARE(e_->textBox(23)->height(), e_->textBox(24)->y() - e_->textBox(23)->y());
         QVERIFY(e_->textBox(23)->height() > e_->textBox(22)->height());
 
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(expandedBoxes(e_).isEmpty());
-        QCOMPARE(e_->ExpandedTextIndex(), -1);
+        QCOMPARE(e_->expandedTextIndex(), -1);
         QCOMPARE(e_->textBox(23)->height(), e_->textBox(22)->height());
     }
 
@@ -185,14 +185,14 @@ private slots:
         QCOMPARE(expandedBoxes(e_), QList<int>{1});
         QTest::keyClick(e_->textBox(1), Qt::Key_PageUp);
         QCOMPARE(e_->dayTabs()->currentIndex(), 1);
-        QCOMPARE(e_->ExpandedTextIndex(), -1);
+        QCOMPARE(e_->expandedTextIndex(), -1);
         QTest::keyClick(e_->textBox(7), Qt::Key_PageDown);
         QCOMPARE(e_->dayTabs()->currentIndex(), 0);
         QCOMPARE(expandedBoxes(e_), QList<int>{1}); // it kept its height
 
         QTest::mouseClick(e_->periodButton(1), Qt::LeftButton);
         QCOMPARE(expandedBoxes(e_), QList<int>{1}); // the editor had forgotten it
-        QCOMPARE(e_->ExpandedTextIndex(), 1);
+        QCOMPARE(e_->expandedTextIndex(), 1);
         QTest::mouseClick(e_->periodButton(1), Qt::LeftButton);
         QVERIFY(expandedBoxes(e_).isEmpty());
     }
@@ -208,20 +208,20 @@ private slots:
     void doubleQuoteIsTypedAsAnApostrophe() {
         QTest::keyClicks(e_->textBox(3), QStringLiteral("Read \"Frog\" aloud"));
         QCOMPARE(e_->textBox(3)->toPlainText(), QStringLiteral("Read 'Frog' aloud"));
-        QCOMPARE(w_->plan().PlanTexts.at(3), QStringLiteral("Read 'Frog' aloud"));
-        QCOMPARE(w_->state().UnsavedChanges, 1);
-        w_->CommandSave();
+        QCOMPARE(w_->plan().planTexts.at(3), QStringLiteral("Read 'Frog' aloud"));
+        QCOMPARE(w_->state().unsavedChanges, 1);
+        w_->commandSave();
         const QList<QByteArray> records =
             fileBytes(QDir(folder_).filePath(QStringLiteral("week.pln"))).split('\n');
         QCOMPARE(records.at(7 + 3), QByteArray("\"Read 'Frog' aloud\"\r"));
-        QCOMPARE(w_->state().UnsavedChanges, 0);
+        QCOMPARE(w_->state().unsavedChanges, 0);
     }
 
     void lineBreaksAreStoredAsCarriageReturnLineFeed() {
         QTest::keyClicks(e_->textBox(0), QStringLiteral("one"));
         QTest::keyClick(e_->textBox(0), Qt::Key_Return);
         QTest::keyClicks(e_->textBox(0), QStringLiteral("two"));
-        QCOMPARE(w_->plan().PlanTexts.at(0), QStringLiteral("one\r\ntwo"));
+        QCOMPARE(w_->plan().planTexts.at(0), QStringLiteral("one\r\ntwo"));
     }
 
     void onlyTypedCharactersMarkTheChange_data() {
@@ -237,16 +237,16 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, unsaved);
         e_->textBox(2)->setPlainText(QStringLiteral("abc")); // filled by the program: no change
-        QCOMPARE(w_->state().UnsavedChanges, 0);
+        QCOMPARE(w_->state().unsavedChanges, 0);
         QTest::keyClick(e_->textBox(2), Qt::Key(key));
-        QCOMPARE(w_->state().UnsavedChanges, unsaved);
+        QCOMPARE(w_->state().unsavedChanges, unsaved);
     }
 
     void aBoxHoldsAtMost180Characters() {
         PlanTextBox* box = e_->textBox(6);
         QTest::keyClicks(box, QString(200, u'x'));
         QCOMPARE(box->toPlainText().size(), 180);
-        QCOMPARE(w_->plan().PlanTexts.at(6).size(), 180);
+        QCOMPARE(w_->plan().planTexts.at(6).size(), 180);
 
         // A pasted text is cut to what still fits; a line break counts two.
         box->clear();
@@ -288,15 +288,15 @@ private slots:
         QCOMPARE(question->buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         QCOMPARE(*prompt, QStringLiteral("\n\n\n\nFILE NAME (8 characters max.)"));
 
-        QCOMPARE(w_->state().CurrentFilePath, QStringLiteral("lessons2.pln"));
+        QCOMPARE(w_->state().currentFilePath, QStringLiteral("lessons2.pln"));
         QCOMPARE(w_->windowTitle(), QStringLiteral("Quillory for lessons2.pln"));
-        QCOMPARE(w_->plan().PlanTexts, QStringList(35));
+        QCOMPARE(w_->plan().planTexts, QStringList(35));
         QCOMPARE(e_->textBox(34)->toPlainText(), QString());
         QCOMPARE(e_->periodButton(3)->text(), QStringLiteral("Period 4"));
-        QCOMPARE(w_->state().UnsavedChanges, 1);
+        QCOMPARE(w_->state().unsavedChanges, 1);
         QVERIFY(!QFile::exists(QDir(folder_).filePath(QStringLiteral("week.pln"))));
 
-        w_->CommandSave();
+        w_->commandSave();
         QCOMPARE(fileBytes(QDir(folder_).filePath(QStringLiteral("lessons2.pln"))), defaultPlanBytes());
     }
 
@@ -306,9 +306,9 @@ private slots:
         answerInputBox(QStringLiteral("next"));
         e_->clearButton()->click();
         QVERIFY(fileBytes(QDir(folder_).filePath(QStringLiteral("week.pln"))).contains("\"Keep me\""));
-        QCOMPARE(w_->state().CurrentFilePath, QStringLiteral("next.pln"));
-        QCOMPARE(w_->state().UnsavedChanges, 0);
-        QCOMPARE(w_->plan().PlanTexts.at(0), QString());
+        QCOMPARE(w_->state().currentFilePath, QStringLiteral("next.pln"));
+        QCOMPARE(w_->state().unsavedChanges, 0);
+        QCOMPARE(w_->plan().planTexts.at(0), QString());
     }
 
     void clearCancelChangesNothing() {
@@ -316,8 +316,8 @@ private slots:
         auto question = answerMessageBox(QMessageBox::Cancel);
         e_->clearButton()->click();
         QVERIFY(question->seen);
-        QCOMPARE(w_->plan().PlanTexts.at(0), QStringLiteral("Stays"));
-        QCOMPARE(w_->state().CurrentFilePath, QStringLiteral("week.pln"));
+        QCOMPARE(w_->plan().planTexts.at(0), QStringLiteral("Stays"));
+        QCOMPARE(w_->state().currentFilePath, QStringLiteral("week.pln"));
     }
 
     void clearWithTheNameCancelledKeepsTheOldName() {
@@ -325,15 +325,15 @@ private slots:
         answerMessageBox(QMessageBox::No);
         answerInputBox(QString(), true);
         e_->clearButton()->click();
-        QCOMPARE(w_->plan().PlanTexts.at(0), QString());
-        QCOMPARE(w_->state().CurrentFilePath, QStringLiteral("week.pln"));
+        QCOMPARE(w_->plan().planTexts.at(0), QString());
+        QCOMPARE(w_->state().currentFilePath, QStringLiteral("week.pln"));
         QCOMPARE(w_->windowTitle(), QStringLiteral("Quillory for week.pln"));
     }
 
     void closeAfterTypingAsksAndSaves() {
         QTest::keyClicks(e_->textBox(0), QStringLiteral("Closing"));
         auto question = answerMessageBox(QMessageBox::Yes);
-        w_->CommandClose();
+        w_->commandClose();
         QVERIFY(question->seen);
         QCOMPARE(question->title, QStringLiteral("Plans"));
         QVERIFY(fileBytes(QDir(folder_).filePath(QStringLiteral("week.pln"))).contains("\"Closing\""));

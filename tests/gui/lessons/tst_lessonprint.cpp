@@ -29,8 +29,8 @@ QString today() {
 
 QStringList displayedLines(PlanTextBox* box) {
     QStringList lines;
-    for (int n = 0; n < TextBoxLineCount(box); ++n)
-        lines << TextBoxLine(box, n);
+    for (int n = 0; n < textBoxLineCount(box); ++n)
+        lines << textBoxLine(box, n);
     return lines;
 }
 
@@ -46,7 +46,7 @@ class TestLessonPrint : public QObject {
     QString pdfPath() const { return dir_.filePath(QStringLiteral("plan.pdf")); }
 
     LessonPrintDialog* openPrintDialog() {
-        w_->CommandPrint();
+        w_->commandPrint();
         return shownWindow<LessonPrintDialog>(QStringLiteral("Form5"));
     }
 
@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(question->buttons, QMessageBox::Ok | QMessageBox::Cancel);
         QVERIFY(!shownWindow(QStringLiteral("Form5")));
         QVERIFY2(w_->printer().ok(), qPrintable(w_->printer().error()));
-        QVERIFY(!w_->IsHourglass());
+        QVERIFY(!w_->isHourglass());
         // Without a system printer the printout is a PDF file, which the status bar names.
         QVERIFY(QFile::exists(pdfPath()));
         QVERIFY2(w_->statusBar()->currentMessage().contains(pdfPath()), qPrintable(w_->statusBar()->currentMessage()));
@@ -133,8 +133,8 @@ private slots:
                      QStringList({QString(), QString(), "Lesson Plan for " + headings.at(page - 1), QString(),
                                   QStringLiteral("Period 1")}));
         }
-        QCOMPARE(w_->state().PrintChoice, 1);
-        QCOMPARE(w_->state().LessonPrintDate, QStringLiteral("03/06/1998"));
+        QCOMPARE(w_->state().printChoice, 1);
+        QCOMPARE(w_->state().lessonPrintDate, QStringLiteral("03/06/1998"));
     }
 
     void planTextsPrintInTheLinesTheirBoxesShow() {
@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(lines.at(2), QStringLiteral("Lesson Plan for Wednesday 03/04/1998"));
         QVERIFY(lines.contains(QStringLiteral("Thursday gym")));
         QVERIFY(!lines.contains(QStringLiteral("Spelling list 4")));
-        QCOMPARE(w_->state().PrintChoice, 2);
+        QCOMPARE(w_->state().printChoice, 2);
     }
 
     void aDateThatIsNoDateKeepsTheDialog_data() {
@@ -224,8 +224,8 @@ private slots:
         auto question = print(openPrintDialog(), QStringLiteral("03/02/1998"), QMessageBox::Cancel);
         QVERIFY(question->seen);
         QCOMPARE(w_->printer().pageCount(), 0);
-        QCOMPARE(w_->state().PrintChoice, 1);
-        QCOMPARE(w_->state().LessonPrintDate, QStringLiteral("03/02/1998"));
+        QCOMPARE(w_->state().printChoice, 1);
+        QCOMPARE(w_->state().lessonPrintDate, QStringLiteral("03/02/1998"));
         QVERIFY(!QFile::exists(pdfPath()));
     }
 
@@ -248,7 +248,7 @@ private slots:
         QVERIFY2((*failure)->text.startsWith(QStringLiteral("Unable to PRINT this file. ")),
                  qPrintable((*failure)->text));
         QVERIFY((*failure)->text.size() > QStringLiteral("Unable to PRINT this file. ").size());
-        QVERIFY(!w_->IsHourglass());
+        QVERIFY(!w_->isHourglass());
     }
 };
 

@@ -37,9 +37,9 @@ QStringList expectedLines(QPlainTextEdit* box) {
 
 QStringList boxLines(QPlainTextEdit* box) {
     QStringList lines;
-    const int count = TextBoxLineCount(box);
+    const int count = textBoxLineCount(box);
     for (int i = 0; i < count; ++i)
-        lines.append(TextBoxLine(box, i));
+        lines.append(textBoxLine(box, i));
     return lines;
 }
 
@@ -101,17 +101,17 @@ void TestTextBoxLines::shownBoxGivesDisplayedLines() {
 
 void TestTextBoxLines::explicitLineBreaks() {
     box_->setPlainText(QStringLiteral("Math\nReading\n\nSpelling test"));
-    QCOMPARE(TextBoxLineCount(box_.get()), 4);
+    QCOMPARE(textBoxLineCount(box_.get()), 4);
     QCOMPARE(boxLines(box_.get()), (QStringList{QStringLiteral("Math"), QStringLiteral("Reading"), QString(),
                                                 QStringLiteral("Spelling test")}));
 }
 
 void TestTextBoxLines::emptyBox() {
     box_->setPlainText(QString());
-    QCOMPARE(TextBoxLineCount(box_.get()), 1);
-    QCOMPARE(TextBoxLine(box_.get(), 0), QString());
-    QCOMPARE(TextBoxLine(box_.get(), 1), QString());
-    QCOMPARE(TextBoxLine(box_.get(), -1), QString());
+    QCOMPARE(textBoxLineCount(box_.get()), 1);
+    QCOMPARE(textBoxLine(box_.get(), 0), QString());
+    QCOMPARE(textBoxLine(box_.get(), 1), QString());
+    QCOMPARE(textBoxLine(box_.get(), -1), QString());
 }
 
 void TestTextBoxLines::linesAreCutAt120_data() {
@@ -136,15 +136,15 @@ void TestTextBoxLines::linesAreCutAt120() {
     }
     box_->setPlainText(longLine + QStringLiteral("\nshort"));
     QCoreApplication::processEvents();
-    QCOMPARE(TextBoxLineCount(box_.get()), 2);
-    QCOMPARE(TextBoxLine(box_.get(), 0), longLine.left(120));
-    QCOMPARE(TextBoxLine(box_.get(), 1), QStringLiteral("short"));
-    QCOMPARE(TextBoxLine(box_.get(), 2), QString());
+    QCOMPARE(textBoxLineCount(box_.get()), 2);
+    QCOMPARE(textBoxLine(box_.get(), 0), longLine.left(120));
+    QCOMPARE(textBoxLine(box_.get(), 1), QStringLiteral("short"));
+    QCOMPARE(textBoxLine(box_.get(), 2), QString());
 }
 
 void TestTextBoxLines::followsResize() {
     box_->setPlainText(words(30));
-    const int wide = TextBoxLineCount(box_.get());
+    const int wide = textBoxLineCount(box_.get());
     box_->resize(120, 400);
     QCoreApplication::processEvents();
     const QStringList narrow = boxLines(box_.get());
@@ -176,8 +176,8 @@ void TestTextBoxLines::hiddenBoxMatchesShownBox() {
 }
 
 void TestTextBoxLines::noBox() {
-    QCOMPARE(TextBoxLineCount(nullptr), 1);
-    QCOMPARE(TextBoxLine(nullptr, 0), QString());
+    QCOMPARE(textBoxLineCount(nullptr), 1);
+    QCOMPARE(textBoxLine(nullptr, 0), QString());
 }
 
 QTEST_MAIN(TestTextBoxLines)
