@@ -10,7 +10,7 @@ class Gradebook;
 // the category's grades with the marks "x" and "d" left out (100 when every grade is marked); the grand
 // average adds each category average times the category's weight in percent.
 
-// The two styles in which an average is stored and shown (AppState::AverageStyle).
+// The two styles in which an average is stored and shown (Session::averageStyle).
 enum AverageStyleCode : int { RoundedStyle = 0, DecimalStyle = 1 };
 
 struct StudentAverageResult {

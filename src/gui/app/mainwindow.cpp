@@ -1,22 +1,20 @@
 #include "gui/app/mainwindow.h"
 
+#include "core/grades/averages.h"
+#include "core/printing/twips.h"
+#include "core/session/profilestore.h"
 #include "gui/app/profiledialog.h"
 #include "gui/common/gradetabstrip.h"
 #include "gui/common/screenhost.h"
-#include "core/grades/averages.h"
 #include "gui/grades/gradefilecommands.h"
 #include "gui/lessons/lessoncommands.h"
 #include "gui/platform/filechooser.h"
 #include "gui/platform/messages.h"
-#include "core/session/profilestore.h"
 #include "gui/platform/systemprinter.h"
-#include "core/printing/twips.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QDate>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,10 +42,6 @@ const ToolbarButton PushButtons[] = {
     {8, "restore", " Restore "}, {9, "delete", " Delete "}, {10, "leave", " Leave "},
 };
 
-QString fileTitleOf(const QString& name) {
-    return QFileInfo(name).fileName();
-}
-
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
@@ -63,14 +57,20 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     buildToolbar();
     buildMenus();
     buildCentralArea();
+    gradeCommands_ = std::make_unique<GradeFileCommands>(context());
+    lessonCommands_ = std::make_unique<LessonCommands>(context());
     startUp();
+}
+
+ScreenContext MainWindow::context() {
+    return ScreenContext{session_, *this, *chooser_, *printer_};
 }
 
 MainWindow::~MainWindow() {
     // Screens refer back to this window; take them down while it is still whole.
     if (screens_)
         screens_->closeAll();
-    if (QGuiApplication::overrideCursor() && hourglass_)
+    if (QGuiApplication::overrideCursor() && busy_)
         QGuiApplication::restoreOverrideCursor();
 }
 
@@ -210,16 +210,16 @@ void MainWindow::startUp() {
                             .toString(QDate::currentDate(), QStringLiteral("dddd,MM-dd-yyyy")));
     show();
 
-    ProfileStore::read(state_);
-    if (state_.school.isEmpty() || state_.teacher.isEmpty() || state_.gradeLevel.isEmpty())
+    ProfileStore::read(session_);
+    if (session_.school.isEmpty() || session_.teacher.isEmpty() || session_.gradeLevel.isEmpty())
         commandStartupForm();
 
     toolbar_[12]->setChecked(true);
-    state_.activeMode = AppState::Lessons;
+    session_.activeMode = Session::Lessons;
     enterNoDocumentState();
-    state_.unsavedChanges = 0;
-    if (state_.failLimit.isEmpty() || (state_.failLimit.isText() && state_.failLimit.text().isEmpty()))
-        state_.failLimit = ValueCell(0);
+    session_.setUnsavedChanges(false);
+    if (session_.failLimit.isEmpty() || (session_.failLimit.isText() && session_.failLimit.text().isEmpty()))
+        session_.failLimit = ValueCell(0);
 }
 
 QAction* MainWindow::toolbarButton(int position) const {
@@ -230,104 +230,115 @@ QAction* MainWindow::fileItem(int index) const {
     return index >= 0 && index <= 11 ? fileItems_[index] : nullptr;
 }
 
+std::array<QAction*, 2> MainWindow::controlsOf(Command command) const {
+    switch (command) {
+    case Command::New:
+        return {toolbar_[2], fileItems_[0]};
+    case Command::Open:
+        return {toolbar_[3], fileItems_[1]};
+    case Command::Save:
+        return {toolbar_[4], fileItems_[2]};
+    case Command::SaveAs:
+        return {toolbar_[5], fileItems_[3]};
+    case Command::Print:
+        return {toolbar_[6], fileItems_[5]};
+    case Command::Backup:
+        return {toolbar_[7], backup_};
+    case Command::Restore:
+        return {toolbar_[8], restore_};
+    case Command::Delete:
+        return {toolbar_[9], delete_};
+    case Command::Close:
+        return {fileItems_[10], nullptr};
+    case Command::AddStudent:
+        return {addStudent_, nullptr};
+    }
+    return {};
+}
+
+void MainWindow::setCommandEnabled(Command command, bool enabled) {
+    for (QAction* control : controlsOf(command))
+        if (control)
+            control->setEnabled(enabled);
+}
+
 void MainWindow::enterDocumentOpenState() {
-    for (int b : {2, 3, 8, 9, 12, 13})
+    for (Command c : {Command::New, Command::Open, Command::Restore, Command::Delete, Command::AddStudent})
+        setCommandEnabled(c, false);
+    for (Command c : {Command::Save, Command::SaveAs, Command::Print, Command::Backup, Command::Close})
+        setCommandEnabled(c, true);
+    for (int b : {12, 13})
         toolbar_[b]->setEnabled(false);
-    for (int b : {4, 5, 6, 7})
-        toolbar_[b]->setEnabled(true);
-    for (int i : {0, 1})
-        fileItems_[i]->setEnabled(false);
-    for (int i : {2, 3, 5, 10})
-        fileItems_[i]->setEnabled(true);
-    addStudent_->setEnabled(false);
-    backup_->setEnabled(true);
-    restore_->setEnabled(false);
-    delete_->setEnabled(false);
 }
 
 void MainWindow::enterNoDocumentState() {
-    book_.empty();
-    plan_.empty();
-    for (int b : {2, 3, 8, 9, 12, 13})
+    session_.book.empty();
+    session_.plan.empty();
+    for (Command c : {Command::New, Command::Open, Command::Restore, Command::Delete})
+        setCommandEnabled(c, true);
+    for (Command c : {Command::Save, Command::SaveAs, Command::Print, Command::Backup, Command::Close})
+        setCommandEnabled(c, false);
+    for (int b : {12, 13})
         toolbar_[b]->setEnabled(true);
-    for (int b : {4, 5, 6, 7})
-        toolbar_[b]->setEnabled(false);
-    for (int i : {0, 1})
-        fileItems_[i]->setEnabled(true);
-    for (int i : {2, 3, 5, 10})
-        fileItems_[i]->setEnabled(false);
-    if (state_.activeMode == AppState::Grades)
-        addStudent_->setEnabled(true);
-    backup_->setEnabled(false);
-    restore_->setEnabled(true);
-    delete_->setEnabled(true);
+    // "Add a Student" is offered only in grades mode; in lessons mode it keeps its state.
+    if (session_.activeMode == Session::Grades)
+        setCommandEnabled(Command::AddStudent, true);
 }
 
 void MainWindow::setDocumentCaption() {
-    setWindowTitle(AppTitle + QStringLiteral(" for ") + state_.currentFilePath);
+    setWindowTitle(AppTitle + QStringLiteral(" for ") + session_.currentFilePath);
 }
 
 void MainWindow::setTitleCaption() {
     setWindowTitle(AppTitle);
 }
 
-void MainWindow::setHourglass(bool on) {
-    if (on == hourglass_)
+void MainWindow::setBusy(bool busy) {
+    if (busy == busy_)
         return;
-    hourglass_ = on;
-    if (on)
+    busy_ = busy;
+    if (busy)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QGuiApplication::restoreOverrideCursor();
 }
 
-QString MainWindow::documentSavePath() {
-    if (state_.documentFolder.isEmpty())
-        state_.documentFolder = QDir::currentPath();
-    return QDir(state_.documentFolder).filePath(state_.currentFilePath);
-}
-
-void MainWindow::setDocumentFromChosenFile(const QString& fullPath, const QString& fileTitle) {
-    state_.currentFilePath = fileTitle.isEmpty() ? fileTitleOf(fullPath) : fileTitle;
-    state_.documentFolder = QFileInfo(fullPath).absolutePath();
-}
-
 void MainWindow::commandNew() {
-    if (state_.activeMode == AppState::Lessons)
-        newLessonPlan(*this);
+    if (session_.activeMode == Session::Lessons)
+        lessonCommands_->newPlan();
     // A new class file is created by a dialog that is not part of this version yet.
 }
 
 void MainWindow::commandOpen() {
-    if (state_.activeMode == AppState::Lessons)
-        openLessonFile(*this);
+    if (session_.activeMode == Session::Lessons)
+        lessonCommands_->open();
     else
-        openGradeFile(*this);
+        gradeCommands_->open();
 }
 
 void MainWindow::commandSave() {
-    if (state_.activeMode == AppState::Lessons)
-        saveLessonFile(*this);
+    if (session_.activeMode == Session::Lessons)
+        lessonCommands_->save();
     else
-        saveGradeFile(*this);
+        gradeCommands_->save();
 }
 
 void MainWindow::commandSaveAs() {
-    if (state_.activeMode == AppState::Lessons)
-        saveLessonFileAs(*this);
+    if (session_.activeMode == Session::Lessons)
+        lessonCommands_->saveAs();
     else
-        saveGradeFileAs(*this);
+        gradeCommands_->saveAs();
 }
 
 void MainWindow::commandPrint() {
-    if (state_.activeMode == AppState::Lessons) {
-        showLessonPrintDialog(*this);
+    if (session_.activeMode == Session::Lessons) {
+        lessonCommands_->showPrintDialog();
         return;
     }
     // The class reports read the stored averages, so they are brought up to date first. The class report
     // dialog and the Grade Report printout are not part of this version yet.
-    if (state_.activeMode == AppState::Grades)
-        computeAverages(book_, state_.averageStyle);
+    if (session_.activeMode == Session::Grades)
+        computeAverages(session_.book, session_.averageStyle);
 }
 
 // Backup, Restore, Delete and Add a Student belong to screens that are not part of this version yet.
@@ -338,24 +349,24 @@ void MainWindow::commandAddStudent() {}
 
 void MainWindow::commandLessonsMode() {
     toolbar_[12]->setChecked(true);
-    addStudent_->setEnabled(false);
-    state_.activeMode = AppState::Lessons;
+    setCommandEnabled(Command::AddStudent, false);
+    session_.activeMode = Session::Lessons;
 }
 
 void MainWindow::commandGradesMode() {
     toolbar_[13]->setChecked(true);
-    addStudent_->setEnabled(true);
-    state_.activeMode = AppState::Grades;
+    setCommandEnabled(Command::AddStudent, true);
+    session_.activeMode = Session::Grades;
 }
 
 void MainWindow::commandStartupForm() {
-    auto* dialog = new ProfileDialog(*this);
+    auto* dialog = new ProfileDialog(context());
     profileDialog_ = dialog;
     dialog->show();
 }
 
 bool MainWindow::confirmExit() {
-    if (state_.unsavedChanges <= 0)
+    if (!session_.hasUnsavedChanges())
         return true;
     Messages::beep();
     return Messages::ask(this,
@@ -373,20 +384,20 @@ void MainWindow::commandExit() {
 
 void MainWindow::commandClose() {
     const QString title =
-        state_.activeMode == AppState::Grades ? QStringLiteral("Edit Grid") : QStringLiteral("Plans");
-    if (state_.unsavedChanges == 1) {
+        session_.activeMode == Session::Grades ? QStringLiteral("Edit Grid") : QStringLiteral("Plans");
+    if (session_.hasUnsavedChanges()) {
         const auto answer = Messages::ask(
-            this, state_.currentFilePath + QStringLiteral(" has changed.\n\nSave current changes?"), title,
+            this, session_.currentFilePath + QStringLiteral(" has changed.\n\nSave current changes?"), title,
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question,
             QMessageBox::Yes);
         if (answer == QMessageBox::Cancel)
             return;
         if (answer == QMessageBox::Yes) {
             // Close goes on whatever the save's outcome; a failed save has reported itself.
-            if (state_.activeMode == AppState::Lessons)
-                saveLessonFile(*this);
+            if (session_.activeMode == Session::Lessons)
+                lessonCommands_->save();
             else
-                saveGradeFile(*this);
+                gradeCommands_->save();
         }
     }
     tabStrip_->setPictureRaised(GradeTabStrip::NameEntry, false);
@@ -395,8 +406,8 @@ void MainWindow::commandClose() {
     tabStrip_->hide();
     setTitleCaption();
     enterNoDocumentState();
-    book_.studentCount = 0;
-    state_.unsavedChanges = 0;
+    session_.book.studentCount = 0;
+    session_.setUnsavedChanges(false);
 }
 
 void MainWindow::onTabPressed(int tab) {
@@ -438,5 +449,5 @@ void MainWindow::shutdown() {
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (w->isWindow() && w->isVisible())
             w->close();
-    ProfileStore::write(state_);
+    ProfileStore::write(session_);
 }

@@ -1,61 +1,56 @@
 #pragma once
 
-#include "core/session/appstate.h"
-#include "core/grades/gradebook.h"
-#include "core/lessons/lessonplan.h"
+#include "core/session/session.h"
+#include "gui/common/screencontext.h"
+#include "gui/common/windowhost.h"
 
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
+#include <memory>
 
 class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
 class FileChooser;
+class GradeFileCommands;
 class GradeTabStrip;
+class LessonCommands;
 class Printer;
 class ScreenHost;
 
-// The main window: owns the application state, the open class and lesson plan, the file chooser and
-// the printer; carries the toolbar, the menus, the date panel and the grade tab strip; hosts the working
-// screens in its inner area and dispatches every command by the active mode.
-class MainWindow : public QMainWindow {
+// The main window: owns the session, the file chooser and the printer; carries the toolbar, the menus, the
+// date panel and the grade tab strip; hosts the working screens in its inner area and dispatches every
+// command by the active mode. It is the one place that knows every subsystem: screens, dialogs and command
+// objects receive its context (the session, this window as their WindowHost and the two services).
+class MainWindow : public QMainWindow, public WindowHost {
     Q_OBJECT
 public:
-    static inline const QString AppTitle = QStringLiteral("Quillory");
-
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    AppState& state() { return state_; }
-    Gradebook& book() { return book_; }
-    LessonPlan& plan() { return plan_; }
+    Session& session() { return session_; }
     FileChooser& chooser() { return *chooser_; }
     Printer& printer() { return *printer_; }
-    GradeTabStrip& tabStrip() { return *tabStrip_; }
-    ScreenHost& screens() { return *screens_; }
+    // What every screen, dialog and command object of this window is given.
+    ScreenContext context();
 
     // Toolbar button 1 to 13 (Toolbar1_N) and File menu item 0 to 11 (mnufileitem_N).
     QAction* toolbarButton(int position) const;
     QAction* fileItem(int index) const;
 
-    // The enabling tables: document open, and no document (which also empties the class and the plan).
-    void enterDocumentOpenState();
-    void enterNoDocumentState();
-
-    // Caption "Quillory for <CurrentFilePath>", or the application title alone.
-    void setDocumentCaption();
-    void setTitleCaption();
-
-    // The hourglass pointer while file or print work runs.
-    void setHourglass(bool on);
-    bool isHourglass() const { return hourglass_; }
-
-    // Where Save writes the open document: its folder and CurrentFilePath. A document that has no folder
-    // yet takes the process's current folder, which from then on stays its folder.
-    QString documentSavePath();
-    // Remembers the folder of a document that was opened from path, and names it by the bare file name.
-    void setDocumentFromChosenFile(const QString& fullPath, const QString& fileTitle);
+    // WindowHost
+    QWidget* dialogParent() override { return this; }
+    void setDocumentCaption() override;
+    void setTitleCaption() override;
+    void enterDocumentOpenState() override;
+    void enterNoDocumentState() override;
+    void setCommandEnabled(Command command, bool enabled) override;
+    void setBusy(bool busy) override;
+    bool isBusy() const override { return busy_; }
+    ScreenHost& screens() override { return *screens_; }
+    GradeTabStrip& gradeTabs() override { return *tabStrip_; }
 
     // The commands, as the toolbar and the menus dispatch them.
     void commandNew();
@@ -82,17 +77,18 @@ private:
     void buildCentralArea();
     void startUp();
     void shutdown();
-    void setAddStudentEnabled(bool enabled);
+    // The toolbar button and the menu item of a command (either may be missing).
+    std::array<QAction*, 2> controlsOf(Command command) const;
     void onTabPressed(int tab);
     void onTabReleased(int tab);
     void onTabClicked(int tab);
     bool confirmExit();
 
-    AppState state_;
-    Gradebook book_;
-    LessonPlan plan_;
+    Session session_;
     FileChooser* chooser_ = nullptr;
     Printer* printer_ = nullptr;
+    std::unique_ptr<GradeFileCommands> gradeCommands_;
+    std::unique_ptr<LessonCommands> lessonCommands_;
     GradeTabStrip* tabStrip_ = nullptr;
     ScreenHost* screens_ = nullptr;
     QLabel* dateLabel_ = nullptr;
@@ -104,7 +100,7 @@ private:
     QAction* delete_ = nullptr;
     QActionGroup* modeGroup_ = nullptr;
     QPointer<QWidget> profileDialog_;
-    bool hourglass_ = false;
+    bool busy_ = false;
     bool exitConfirmed_ = false;
     bool shutDown_ = false;
 };

@@ -1,6 +1,7 @@
 #include "gui/app/profiledialog.h"
 
-#include "gui/app/mainwindow.h"
+#include "core/session/session.h"
+#include "gui/common/windowhost.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -29,13 +30,14 @@ const Place Places[4] = {{"School", 40, 92, 120, 300},
 
 } // namespace
 
-ProfileDialog::ProfileDialog(MainWindow& main) : QWidget(&main, Qt::Dialog | Qt::FramelessWindowHint), main_(main) {
+ProfileDialog::ProfileDialog(const ScreenContext& context)
+    : QWidget(context.host.dialogParent(), Qt::Dialog | Qt::FramelessWindowHint), context_(context) {
     setObjectName(QStringLiteral("form7"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(MainWindow::AppTitle);
+    setWindowTitle(WindowHost::AppTitle);
     setFixedSize(BoardWidth, BoardHeight);
 
-    AppState& s = main_.state();
+    Session& s = context_.session;
     QString* fields[4] = {&s.school, &s.teacher, &s.gradeLevel, &s.subject};
     for (int i = 0; i < 4; ++i) {
         boxes_[i] = makeBox(QStringLiteral("Text%1").arg(i + 1), fields[i]);
@@ -52,7 +54,7 @@ ProfileDialog::ProfileDialog(MainWindow& main) : QWidget(&main, Qt::Dialog | Qt:
     connect(ok_, &QPushButton::clicked, this, &ProfileDialog::accept);
 
     // Centre the board over the main window.
-    const QRect host = main.frameGeometry();
+    const QRect host = context.host.dialogParent()->frameGeometry();
     move(host.center() - QPoint(BoardWidth / 2, BoardHeight / 2));
 }
 
@@ -72,7 +74,7 @@ QLineEdit* ProfileDialog::box(int n) const {
 }
 
 void ProfileDialog::activate() {
-    const AppState& s = main_.state();
+    const Session& s = context_.session;
     const QString values[4] = {s.school, s.teacher, s.gradeLevel, s.subject};
     for (int i = 0; i < 4; ++i)
         if (boxes_[i]->text() != values[i])
@@ -136,7 +138,8 @@ void ProfileDialog::paintEvent(QPaintEvent*) {
     title.setItalic(true);
     p.setFont(title);
     p.setPen(Chalk);
-    p.drawText(QRect(slate.left(), slate.top() + 8, slate.width(), 48), Qt::AlignCenter, MainWindow::AppTitle);
+    p.drawText(QRect(slate.left(), slate.top() + 8, slate.width(), 48), Qt::AlignCenter,
+               WindowHost::AppTitle);
 
     QFont labels(QStringLiteral("Liberation Sans"));
     labels.setPointSize(11);

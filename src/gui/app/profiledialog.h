@@ -1,8 +1,9 @@
 #pragma once
 
+#include "gui/common/screencontext.h"
+
 #include <QWidget>
 
-class MainWindow;
 class QLineEdit;
 class QPushButton;
 
@@ -12,7 +13,7 @@ class QPushButton;
 class ProfileDialog : public QWidget {
     Q_OBJECT
 public:
-    explicit ProfileDialog(MainWindow& main);
+    explicit ProfileDialog(const ScreenContext& context);
 
     QLineEdit* box(int n) const; // Text1 to Text4
 
@@ -27,7 +28,7 @@ private:
     void accept();
     QLineEdit* makeBox(const QString& name, QString* field);
 
-    MainWindow& main_;
+    ScreenContext context_;
     QLineEdit* boxes_[4] = {};
     QPushButton* ok_ = nullptr;
 };

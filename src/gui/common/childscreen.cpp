@@ -1,8 +1,6 @@
 #include "gui/common/childscreen.h"
 
-#include "gui/app/mainwindow.h"
-
-ChildScreen::ChildScreen(MainWindow& main) : QWidget(nullptr), main_(main) {
+ChildScreen::ChildScreen(const ScreenContext& context) : QWidget(nullptr), context_(context) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAutoFillBackground(true);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QWidget>
+#include "gui/common/screencontext.h"
 
-class MainWindow;
+#include <QWidget>
 
 // A working screen: a borderless child of the main window's inner area, shown at its top-left, one on
 // top of the other. Load runs once when the screen is first shown, Activate every time it becomes the
@@ -10,9 +10,11 @@ class MainWindow;
 class ChildScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit ChildScreen(MainWindow& main);
+    explicit ChildScreen(const ScreenContext& context);
 
-    MainWindow& main() const { return main_; }
+    const ScreenContext& context() const { return context_; }
+    Session& session() const { return context_.session; }
+    WindowHost& host() const { return context_.host; }
 
     // Text marker that some screens use to tell whether they are open.
     QString tag;
@@ -24,5 +26,5 @@ protected:
     virtual void unload() {}
 
 private:
-    MainWindow& main_;
+    ScreenContext context_;
 };

@@ -1,28 +1,30 @@
 #include "gui/common/documentfiles.h"
 
-#include "gui/app/mainwindow.h"
 #include "core/records/datafile.h"
+#include "core/session/session.h"
+#include "gui/common/screencontext.h"
+#include "gui/common/windowhost.h"
 #include "gui/platform/filechooser.h"
 #include "gui/platform/messages.h"
 
 namespace {
 
-bool writeTo(MainWindow& main, const QString& path, const DocumentWriter& write) {
-    main.setHourglass(true);
+bool writeTo(const ScreenContext& context, const QString& path, const DocumentWriter& write) {
+    context.host.setBusy(true);
     QByteArray bytes;
     QString error;
     const bool saved = write(bytes, error) && DataFile::write(path, bytes, error);
-    main.setHourglass(false);
+    context.host.setBusy(false);
     if (!saved)
-        Messages::fileError(&main, Messages::SaveFailed, error);
+        Messages::fileError(context.host.dialogParent(), Messages::SaveFailed, error);
     return saved;
 }
 
 } // namespace
 
-OpenOutcome openDocumentFile(MainWindow& main, const QString& title, const QString& filter, bool nameDocument,
-                             const DocumentReader& read) {
-    FileChooser& chooser = main.chooser();
+OpenOutcome openDocumentFile(const ScreenContext& context, const QString& title, const QString& filter,
+                             bool nameDocument, const DocumentReader& read) {
+    FileChooser& chooser = context.chooser;
     chooser.dialogTitle = title;
     chooser.flags = FileChooser::PathMustExist;
     chooser.fileName = filter.mid(filter.indexOf(u'|') + 1);
@@ -33,28 +35,28 @@ OpenOutcome openDocumentFile(MainWindow& main, const QString& title, const QStri
     if (!chooser.showOpen(error)) {
         if (error == FileChooser::CancelText)
             return OpenOutcome::Cancelled;
-        Messages::fileError(&main, Messages::OpenFailed, error);
+        Messages::fileError(context.host.dialogParent(), Messages::OpenFailed, error);
         return OpenOutcome::Failed;
     }
     if (nameDocument)
-        main.setDocumentFromChosenFile(chooser.fileName, chooser.fileTitle);
-    main.setHourglass(true);
+        context.session.setDocumentFromChosenFile(chooser.fileName, chooser.fileTitle);
+    context.host.setBusy(true);
     QByteArray bytes;
     if (DataFile::read(chooser.fileName, bytes, error) && read(bytes, error))
         return OpenOutcome::Read;
-    main.setHourglass(false);
-    Messages::fileError(&main, Messages::OpenFailed, error);
+    context.host.setBusy(false);
+    Messages::fileError(context.host.dialogParent(), Messages::OpenFailed, error);
     return OpenOutcome::Failed;
 }
 
-void saveDocument(MainWindow& main, const DocumentWriter& write) {
-    if (writeTo(main, main.documentSavePath(), write))
-        main.state().unsavedChanges = 0;
+void saveDocument(const ScreenContext& context, const DocumentWriter& write) {
+    if (writeTo(context, context.session.documentSavePath(), write))
+        context.session.setUnsavedChanges(false);
 }
 
-void saveDocumentAs(MainWindow& main, const QString& filter, const QString& extension,
+void saveDocumentAs(const ScreenContext& context, const QString& filter, const QString& extension,
                     const DocumentWriter& write) {
-    FileChooser& chooser = main.chooser();
+    FileChooser& chooser = context.chooser;
     chooser.dialogTitle = QStringLiteral("Save As");
     chooser.flags = FileChooser::OverwritePrompt;
     chooser.filter = filter;
@@ -66,5 +68,5 @@ void saveDocumentAs(MainWindow& main, const QString& filter, const QString& exte
     const QString path = DataFile::withExtension(chooser.fileName, extension);
     if (!chooser.confirmReplace(path))
         return;
-    writeTo(main, path, write);
+    writeTo(context, path, write);
 }

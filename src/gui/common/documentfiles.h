@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-class MainWindow;
+struct ScreenContext;
 
 // Opening, Save and Save As of documents, for classes and lesson plans alike. A reader takes a file's
 // bytes into the document; a writer turns the document into the bytes of its file; either fails with a
@@ -18,14 +18,15 @@ enum class OpenOutcome { Read, Cancelled, Failed };
 // the initial name) and reads it. With nameDocument the chosen file becomes the document's name and
 // folder. After a read the hourglass is on, for the caller to put off once its screen shows; a failure
 // other than a cancel is reported as "Unable to OPEN this file. " with its description.
-OpenOutcome openDocumentFile(MainWindow& main, const QString& title, const QString& filter, bool nameDocument,
-                             const DocumentReader& read);
+OpenOutcome openDocumentFile(const ScreenContext& context, const QString& title, const QString& filter,
+                             bool nameDocument, const DocumentReader& read);
 
-// Writes the document to its own name in its own folder; clears UnsavedChanges on success, reports
+// Writes the document to its own name in its own folder; clears the unsaved-changes flag on success, reports
 // "Unable to SAVE this file. " on failure.
-void saveDocument(MainWindow& main, const DocumentWriter& write);
+void saveDocument(const ScreenContext& context, const DocumentWriter& write);
 
 // Writes a copy to a file chosen with the "Save As" chooser (filter "description|pattern"); a name whose
 // fourth character from the end is not "." gets extension. The document keeps its name, folder, caption
-// and UnsavedChanges.
-void saveDocumentAs(MainWindow& main, const QString& filter, const QString& extension, const DocumentWriter& write);
+// and the unsaved-changes flag.
+void saveDocumentAs(const ScreenContext& context, const QString& filter, const QString& extension,
+                    const DocumentWriter& write);

@@ -1,18 +1,19 @@
 #include "gui/grades/editgrid.h"
 
 #include "gui/common/gradetabstrip.h"
-#include "gui/app/mainwindow.h"
 #include "gui/common/screenhost.h"
+#include "gui/common/windowhost.h"
 #include "gui/grades/editgridscreen.h"
 
-void showEditGrid(MainWindow& main) {
-    main.tabStrip().show();
-    main.tabStrip().setEnabled(true);
-    auto* screen = main.screens().find<EditGridScreen>();
+void showEditGrid(const ScreenContext& context) {
+    GradeTabStrip& tabs = context.host.gradeTabs();
+    tabs.show();
+    tabs.setEnabled(true);
+    auto* screen = context.host.screens().find<EditGridScreen>();
     if (!screen)
-        screen = new EditGridScreen(main);
-    main.screens().show(screen);
-    main.tabStrip().setSelected(GradeTabStrip::EditGrid, true);
+        screen = new EditGridScreen(context);
+    context.host.screens().show(screen);
+    tabs.setSelected(GradeTabStrip::EditGrid, true);
     screen->fillStudentList();
     screen->selectStudent(0);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-class MainWindow;
+struct ScreenContext;
 
-// Shows the Edit Grid for the class in the gradebook, on its first student.
-void showEditGrid(MainWindow& main);
+// Shows the Edit Grid for the class in the session, on its first student.
+void showEditGrid(const ScreenContext& context);

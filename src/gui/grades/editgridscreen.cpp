@@ -1,10 +1,11 @@
 #include "gui/grades/editgridscreen.h"
 
-#include "gui/common/gradetabstrip.h"
-#include "gui/app/mainwindow.h"
 #include "core/grades/averages.h"
-#include "gui/grades/gradegrid.h"
 #include "core/records/numbertext.h"
+#include "core/session/session.h"
+#include "gui/common/gradetabstrip.h"
+#include "gui/common/windowhost.h"
+#include "gui/grades/gradegrid.h"
 #include "gui/grades/spinbutton.h"
 #include "gui/platform/messages.h"
 
@@ -31,7 +32,7 @@ const QColor Black(0, 0, 0);
 
 } // namespace
 
-EditGridScreen::EditGridScreen(MainWindow& main) : ChildScreen(main) {
+EditGridScreen::EditGridScreen(const ScreenContext& context) : ChildScreen(context) {
     ui_.setupUi(this);
     ui_.combo1->installEventFilter(this);
     connect(ui_.combo1, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -69,12 +70,12 @@ EditGridScreen::EditGridScreen(MainWindow& main) : ChildScreen(main) {
 // ---- Showing the class --------------------------------------------------------------------------------
 
 void EditGridScreen::load() {
-    main().state().averageStyle = DecimalStyle;
+    session().averageStyle = DecimalStyle;
 }
 
 void EditGridScreen::activate() {
-    main().tabStrip().setCaptionEnabled(GradeTabStrip::NameEntry, false);
-    AppState& state = main().state();
+    host().gradeTabs().setCaptionEnabled(GradeTabStrip::NameEntry, false);
+    Session& state = session();
     // An empty limit, and one that does not read as a number, counts as 0.
     if (state.failLimit.numericValue() == 0) {
         ui_.lblfail->setText(QStringLiteral("70"));
@@ -88,7 +89,7 @@ void EditGridScreen::activate() {
 }
 
 void EditGridScreen::setgradetypes() {
-    Gradebook& book = main().book();
+    Gradebook& book = session().book;
     if (!book.isFullShape())
         return;
     for (int c = 1; c <= Gradebook::CategoryCount; ++c)
@@ -96,7 +97,7 @@ void EditGridScreen::setgradetypes() {
 }
 
 void EditGridScreen::prepareGrids() {
-    Gradebook& book = main().book();
+    Gradebook& book = session().book;
     if (!book.isFullShape())
         return;
     ui_.grdweight->setCellText(0, 0, QStringLiteral("%"));
@@ -114,7 +115,7 @@ void EditGridScreen::prepareGrids() {
 
 void EditGridScreen::styleCategoryLabel(int category) {
     QLabel* label = ui_.label20[category - 1];
-    const bool weighted = main().book().weights[category].numericValue() > 0;
+    const bool weighted = session().book.weights[category].numericValue() > 0;
     QFont font = label->font();
     font.setBold(weighted);
     label->setFont(font);
@@ -122,7 +123,7 @@ void EditGridScreen::styleCategoryLabel(int category) {
 }
 
 void EditGridScreen::refreshStudent() {
-    Gradebook& book = main().book();
+    Gradebook& book = session().book;
     const int s = currentStudent;
     // Without a student to show (an empty list) there is nothing to do.
     if (!book.isFullShape() || s < 0 || s >= book.studentCount || s >= Gradebook::MaxStudents)
@@ -140,7 +141,7 @@ void EditGridScreen::refreshStudent() {
         applyAverageStyle(result.average, ui_.option2->isChecked() ? RoundedStyle : DecimalStyle);
 
     QColor colour = Navy;
-    if (isFailing(book.averages[s], main().state().failLimit))
+    if (isFailing(book.averages[s], session().failLimit))
         colour = Red;
     if (isTopMark(book.averages[s]))
         colour = Green;
@@ -153,7 +154,7 @@ void EditGridScreen::refreshStudent() {
 // ---- Choosing a student -------------------------------------------------------------------------------
 
 void EditGridScreen::fillStudentList() {
-    const Gradebook& book = main().book();
+    const Gradebook& book = session().book;
     const QSignalBlocker hold(ui_.combo1);
     ui_.combo1->clear();
     for (int s = 0; s < book.studentCount && s < book.studentNames.size(); ++s)
@@ -195,7 +196,7 @@ bool EditGridScreen::eventFilter(QObject* watched, QEvent* event) {
 
 // The style chosen here is also the one the printed reports use; it is not saved.
 void EditGridScreen::optionClicked(int style) {
-    main().state().averageStyle = static_cast<std::int16_t>(style);
+    session().averageStyle = static_cast<std::int16_t>(style);
     refreshStudent();
 }
 
@@ -206,7 +207,7 @@ void EditGridScreen::spnfailStep(double delta) {
         return;
     const QString text = numberText(std::clamp(limit + delta, 0.0, 100.0));
     ui_.lblfail->setText(text);
-    main().state().failLimit = ValueCell(text);
+    session().failLimit = ValueCell(text);
 }
 
 // ---- Editing a weight or a grade ----------------------------------------------------------------------
@@ -317,7 +318,7 @@ void EditGridScreen::cmdweightClick() {
 
 void EditGridScreen::enterGrade() {
     ui_.grdscores->setHighlight(false);
-    Gradebook& book = main().book();
+    Gradebook& book = session().book;
     const QString text = ui_.txtweight->text();
     const int s = ui_.combo1->currentIndex();
     if (text.isEmpty() || s < 0 || s >= book.studentCount) {
@@ -329,14 +330,14 @@ void EditGridScreen::enterGrade() {
     book.grades(editColumn + 1, editRow, s) = ValueCell(text);
     finishEdit();
     ui_.grdscores->setCellText(editRow, editColumn, book.grades(editColumn + 1, editRow, s).display());
-    main().state().unsavedChanges = 1;
+    session().setUnsavedChanges(true);
     refreshStudent();
     ui_.cmdnextstudent->setFocus();
 }
 
 void EditGridScreen::enterWeight() {
     ui_.grdweight->setHighlight(false);
-    Gradebook& book = main().book();
+    Gradebook& book = session().book;
     const QString text = ui_.txtweight->text();
     if (text.isEmpty()) {
         finishEdit();
@@ -355,17 +356,17 @@ void EditGridScreen::enterWeight() {
     ui_.grdweight->setCellText(editRow, editColumn, book.weights[editRow].display());
     refreshStudent();
     ui_.cmdnextstudent->setFocus();
-    main().state().unsavedChanges = 1;
+    session().setUnsavedChanges(true);
 }
 
 void EditGridScreen::cmddropClick() {
     if (editTarget != 2)
         return;
     ui_.grdscores->setHighlight(false);
-    Gradebook& book = main().book();
+    Gradebook& book = session().book;
     const QString text = book.categoryNames.value(editRow) + QStringLiteral(" grade # ") +
                          QString::number(editColumn + 1) + QStringLiteral(" will be dropped") + QChar(10) +
-                         QStringLiteral("for all students in ") + main().state().currentFilePath +
+                         QStringLiteral("for all students in ") + session().currentFilePath +
                          QStringLiteral(".") + QChar(10) + QStringLiteral("Permanantly when file is saved.");
     const auto answer =
         Messages::ask(this, text, QStringLiteral("Drop a Grade"), QMessageBox::Ok | QMessageBox::Cancel,
@@ -378,7 +379,7 @@ void EditGridScreen::cmddropClick() {
     for (int i = 0; i < book.studentCount; ++i)
         book.grades(editColumn + 1, editRow, i) = ValueCell(QStringLiteral("d"));
     finishEdit();
-    main().state().unsavedChanges = 1;
+    session().setUnsavedChanges(true);
     refreshStudent();
     ui_.cmdnextstudent->setFocus();
 }

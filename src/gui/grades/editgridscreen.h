@@ -16,7 +16,7 @@ class QComboBox;
 class EditGridScreen : public ChildScreen {
     Q_OBJECT
 public:
-    explicit EditGridScreen(MainWindow& main);
+    explicit EditGridScreen(const ScreenContext& context);
 
     // Sets the gradebook's category names 1 to 11 to the fixed names.
     void setgradetypes();

@@ -1,9 +1,10 @@
 #include "gui/grades/gradefilecommands.h"
 
-#include "gui/common/documentfiles.h"
-#include "gui/app/mainwindow.h"
-#include "gui/grades/editgrid.h"
 #include "core/grades/gradefile.h"
+#include "core/session/session.h"
+#include "gui/common/documentfiles.h"
+#include "gui/common/windowhost.h"
+#include "gui/grades/editgrid.h"
 
 namespace {
 
@@ -11,30 +12,32 @@ const QString GradeFilter = QStringLiteral("grade files (*.grd)|*.grd");
 
 } // namespace
 
-void openGradeFile(MainWindow& main) {
-    Gradebook& book = main.book();
+void GradeFileCommands::open() {
+    Gradebook& book = context_.session.book;
     book.giveFullShape();
     const auto outcome = openDocumentFile(
-        main, QStringLiteral("Open"), GradeFilter, true,
+        context_, QStringLiteral("Open"), GradeFilter, true,
         [&book](const QByteArray& bytes, QString& error) { return readGradeRecords(bytes, book, error); });
     if (outcome != OpenOutcome::Read) {
         book.empty();
         return;
     }
-    main.setDocumentCaption();
-    main.enterDocumentOpenState();
-    showEditGrid(main);
-    main.setHourglass(false);
+    context_.host.setDocumentCaption();
+    context_.host.enterDocumentOpenState();
+    showEditGrid(context_);
+    context_.host.setBusy(false);
 }
 
-void saveGradeFile(MainWindow& main) {
-    saveDocument(main, [&main](QByteArray& bytes, QString& error) {
-        return writeGradeRecords(main.book(), bytes, error);
+void GradeFileCommands::save() {
+    const Gradebook& book = context_.session.book;
+    saveDocument(context_, [&book](QByteArray& bytes, QString& error) {
+        return writeGradeRecords(book, bytes, error);
     });
 }
 
-void saveGradeFileAs(MainWindow& main) {
-    saveDocumentAs(main, GradeFilter, QStringLiteral(".grd"), [&main](QByteArray& bytes, QString& error) {
-        return writeGradeRecords(main.book(), bytes, error);
+void GradeFileCommands::saveAs() {
+    const Gradebook& book = context_.session.book;
+    saveDocumentAs(context_, GradeFilter, QStringLiteral(".grd"), [&book](QByteArray& bytes, QString& error) {
+        return writeGradeRecords(book, bytes, error);
     });
 }

@@ -1,8 +1,17 @@
 #pragma once
 
-class MainWindow;
+#include "gui/common/screencontext.h"
 
-// The grades-mode file commands of the main window. Each reports its own failures.
-void openGradeFile(MainWindow& main);
-void saveGradeFile(MainWindow& main);
-void saveGradeFileAs(MainWindow& main);
+// The grades-mode file commands: Open, Save and Save As of a class file. Each reports its own failures.
+class GradeFileCommands {
+public:
+    explicit GradeFileCommands(const ScreenContext& context) : context_(context) {}
+
+    // Lets the user choose a class file, reads it and shows the Edit Grid on its first student.
+    void open();
+    void save();
+    void saveAs();
+
+private:
+    ScreenContext context_;
+};

@@ -1,16 +1,18 @@
 #include "gui/lessons/customperiodsdialog.h"
 
-#include "gui/app/mainwindow.h"
-#include "gui/lessons/newplandialog.h"
-#include "gui/lessons/lessoncommands.h"
 #include "core/lessons/periodnamevalidator.h"
+#include "core/session/session.h"
+#include "gui/common/windowhost.h"
+#include "gui/lessons/lessoncommands.h"
+#include "gui/lessons/newplandialog.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-CustomPeriodsDialog::CustomPeriodsDialog(MainWindow& main, QWidget* newDialog) : QDialog(&main), main_(main), newDialog_(newDialog) {
+CustomPeriodsDialog::CustomPeriodsDialog(const ScreenContext& context, NewPlanDialog* newDialog)
+    : QDialog(context.host.dialogParent()), context_(context), newDialog_(newDialog) {
     setObjectName(QStringLiteral("form12"));
     setWindowTitle(QStringLiteral("Custom"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -61,10 +63,9 @@ bool CustomPeriodsDialog::event(QEvent* event) {
 }
 
 void CustomPeriodsDialog::ok() {
-    main_.state().dialogOutcome.clear();
     if (text1_->text().isEmpty())
         text1_->setText(LessonPlan::defaultPeriodName(x));
-    LessonPlan& plan = main_.plan();
+    LessonPlan& plan = context_.session.plan;
     if (!plan.isBlankShape())
         plan.makeBlank();
     plan.periodNames[x] = text1_->text();
@@ -76,19 +77,20 @@ void CustomPeriodsDialog::ok() {
         return;
     }
     hide();
-    if (lessonDocumentMayStart(main_))
-        finishNewLessonPlan(main_);
-    if (auto* newDialog = qobject_cast<NewPlanDialog*>(newDialog_.data()))
-        newDialog->unload();
+    LessonCommands commands(context_);
+    if (commands.documentMayStart())
+        commands.finishNewPlan();
+    if (newDialog_)
+        newDialog_->unload();
     unload();
 }
 
 void CustomPeriodsDialog::reject() {
     hide();
-    if (auto* newDialog = qobject_cast<NewPlanDialog*>(newDialog_.data()))
-        newDialog->showAgain();
-    if (lessonDocumentMayStart(main_))
-        main_.plan().empty();
+    if (newDialog_)
+        newDialog_->showAgain();
+    if (LessonCommands(context_).documentMayStart())
+        context_.session.plan.empty();
     unload();
 }
 

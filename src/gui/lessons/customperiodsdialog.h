@@ -1,10 +1,12 @@
 #pragma once
 
+#include "gui/common/screencontext.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <cstdint>
 
-class MainWindow;
+class NewPlanDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,7 +17,7 @@ class QPushButton;
 class CustomPeriodsDialog : public QDialog {
     Q_OBJECT
 public:
-    CustomPeriodsDialog(MainWindow& main, QWidget* newDialog);
+    CustomPeriodsDialog(const ScreenContext& context, NewPlanDialog* newDialog);
 
     // The number of period names taken so far, 0 to 7.
     std::int16_t x = 0;
@@ -36,8 +38,8 @@ private:
     void ok();
     void unload();
 
-    MainWindow& main_;
-    QPointer<QWidget> newDialog_; // NewPlanDialog, hidden while this dialog is up
+    ScreenContext context_;
+    QPointer<NewPlanDialog> newDialog_; // hidden while this dialog is up
     QLabel* label2_ = nullptr;
     QLineEdit* text1_ = nullptr;
     QPushButton* ok_ = nullptr;

@@ -1,15 +1,14 @@
 #include "gui/lessons/lessoncommands.h"
 
-#include "gui/common/documentfiles.h"
+#include "core/lessons/planfile.h"
+#include "core/session/session.h"
 #include "gui/common/gradetabstrip.h"
-#include "gui/app/mainwindow.h"
 #include "gui/common/screenhost.h"
-#include "gui/lessons/newplandialog.h"
+#include "gui/common/windowhost.h"
 #include "gui/lessons/customperiodsdialog.h"
 #include "gui/lessons/lessoneditorscreen.h"
 #include "gui/lessons/lessonprintdialog.h"
-#include "core/lessons/planfile.h"
-#include "gui/platform/filechooser.h"
+#include "gui/lessons/newplandialog.h"
 
 #include <QApplication>
 
@@ -33,7 +32,7 @@ void bringUp(QWidget* window) {
 
 } // namespace
 
-void newLessonPlan(MainWindow& main) {
+void LessonCommands::newPlan() {
     // One New at a time: a New dialog still up is brought forward instead.
     if (auto* custom = openWindow<CustomPeriodsDialog>()) {
         bringUp(custom);
@@ -43,72 +42,80 @@ void newLessonPlan(MainWindow& main) {
         bringUp(dialog);
         return;
     }
-    bringUp(new NewPlanDialog(main));
+    bringUp(new NewPlanDialog(context_));
 }
 
-bool lessonDocumentMayStart(MainWindow& main) {
-    return main.state().activeMode == AppState::Lessons && main.screens().active() == nullptr;
+bool LessonCommands::documentMayStart() const {
+    return context_.session.activeMode == Session::Lessons && context_.host.screens().active() == nullptr;
 }
 
-void finishNewLessonPlan(MainWindow& main) {
-    main.setHourglass(true);
-    main.enterDocumentOpenState();
-    showLessonEditor(main);
-    main.setHourglass(false);
+void LessonCommands::finishNewPlan() {
+    context_.host.setBusy(true);
+    context_.host.enterDocumentOpenState();
+    showLessonEditor(context_);
+    context_.host.setBusy(false);
 }
 
-bool extractPeriodList(MainWindow& main) {
-    AppState& state = main.state();
-    state.dialogOutcome.clear();
-    LessonPlan& plan = main.plan();
+OpenOutcome LessonCommands::extractPeriodList() {
+    LessonPlan& plan = context_.session.plan;
     const auto outcome = openDocumentFile(
-        main, QStringLiteral("Open to extract period list"), PlanFilter, false,
+        context_, QStringLiteral("Open to extract period list"), PlanFilter, false,
         [&plan](const QByteArray& bytes, QString& error) { return readPeriodNames(bytes, plan, error); });
-    main.setHourglass(false);
-    if (outcome == OpenOutcome::Read)
-        return true;
-    plan.empty();
-    if (outcome == OpenOutcome::Cancelled)
-        state.dialogOutcome = FileChooser::CancelText;
-    return false;
+    context_.host.setBusy(false);
+    if (outcome != OpenOutcome::Read)
+        plan.empty();
+    return outcome;
 }
 
-void openLessonFile(MainWindow& main) {
-    LessonPlan& plan = main.plan();
+void LessonCommands::open() {
+    LessonPlan& plan = context_.session.plan;
     plan.makeBlank();
     const auto outcome = openDocumentFile(
-        main, QStringLiteral("Open"), PlanFilter, true,
+        context_, QStringLiteral("Open"), PlanFilter, true,
         [&plan](const QByteArray& bytes, QString& error) { return readLessonRecords(bytes, plan, error); });
     if (outcome != OpenOutcome::Read) {
         plan.empty();
         return;
     }
-    main.setDocumentCaption();
-    main.enterDocumentOpenState();
-    main.tabStrip().hide();
-    LessonEditorScreen* editor = showLessonEditor(main);
+    context_.host.setDocumentCaption();
+    context_.host.enterDocumentOpenState();
+    context_.host.gradeTabs().hide();
+    LessonEditorScreen* editor = showLessonEditor(context_);
     editor->fillFromPlan();
-    main.setHourglass(false);
+    context_.host.setBusy(false);
 }
 
-void saveLessonFile(MainWindow& main) {
-    saveDocument(main, [&main](QByteArray& bytes, QString& error) {
-        return writeLessonRecords(main.plan(), bytes, error);
+void LessonCommands::save() {
+    const LessonPlan& plan = context_.session.plan;
+    saveDocument(context_, [&plan](QByteArray& bytes, QString& error) {
+        return writeLessonRecords(plan, bytes, error);
     });
 }
 
-void saveLessonFileAs(MainWindow& main) {
-    saveDocumentAs(main, PlanFilter, QStringLiteral(".pln"), [&main](QByteArray& bytes, QString& error) {
-        return writeLessonRecords(main.plan(), bytes, error);
+void LessonCommands::saveAs() {
+    const LessonPlan& plan = context_.session.plan;
+    saveDocumentAs(context_, PlanFilter, QStringLiteral(".pln"), [&plan](QByteArray& bytes, QString& error) {
+        return writeLessonRecords(plan, bytes, error);
     });
 }
 
-void showLessonPrintDialog(MainWindow& main) {
-    if (!main.screens().find<LessonEditorScreen>())
+void LessonCommands::showPrintDialog() {
+    if (!context_.host.screens().find<LessonEditorScreen>())
         return; // nothing to print without the editor
     if (auto* dialog = openWindow<LessonPrintDialog>()) {
         bringUp(dialog);
         return;
     }
-    bringUp(new LessonPrintDialog(main));
+    // The dialog asks for the shown day and hands its choice to whichever editor is up when it prints.
+    WindowHost& host = context_.host;
+    auto* dialog = new LessonPrintDialog(host.dialogParent(), [&host] {
+        const LessonEditorScreen* editor = host.screens().find<LessonEditorScreen>();
+        return editor ? editor->currentDayName() : QString();
+    });
+    QObject::connect(dialog, &LessonPrintDialog::printRequested, dialog,
+                     [&host](const LessonPrintRequest& request) {
+                         if (LessonEditorScreen* editor = host.screens().find<LessonEditorScreen>())
+                             editor->print(request);
+                     });
+    bringUp(dialog);
 }

@@ -1,21 +1,32 @@
 #pragma once
 
-class MainWindow;
+#include "gui/common/documentfiles.h"
+#include "gui/common/screencontext.h"
 
-// The lessons-mode document commands of the main window. Each reports its own failures.
-void newLessonPlan(MainWindow& main);
-void openLessonFile(MainWindow& main);
-void saveLessonFile(MainWindow& main);
-void saveLessonFileAs(MainWindow& main);
-// Print in lessons mode: shows the lesson plan Print dialog.
-void showLessonPrintDialog(MainWindow& main);
+// The lessons-mode document commands: New, Open, Save, Save As and Print of a lesson plan, and the steps
+// that the New dialogs share. Each command reports its own failures.
+class LessonCommands {
+public:
+    explicit LessonCommands(const ScreenContext& context) : context_(context) {}
 
-// For the New dialogs. Reads the seven period names of a plan file that the user chooses into a blank
-// plan; true when they were read. A cancelled chooser leaves "Cancel was selected." in DialogOutcome
-// (otherwise it is empty); any other failure has been reported. On failure the plan is emptied.
-bool extractPeriodList(MainWindow& main);
-// Whether a new plan may still be made: lessons mode and no document open (a New dialog is modeless,
-// so a plan may have been opened or the mode changed while it waited).
-bool lessonDocumentMayStart(MainWindow& main);
-// Ends a New: the document-open state and the editor on the new plan, whose texts are all empty.
-void finishNewLessonPlan(MainWindow& main);
+    // Shows the New dialog, or brings forward the New or Custom dialog that is still up.
+    void newPlan();
+    // Lets the user choose a plan file, reads it and shows the editor on it.
+    void open();
+    void save();
+    void saveAs();
+    // Shows the Print dialog for the plan in the editor (nothing without the editor).
+    void showPrintDialog();
+
+    // For the New dialogs. Reads the seven period names of a plan file that the user chooses into a blank
+    // plan. A failure other than a cancel has been reported; on any outcome but Read the plan is emptied.
+    OpenOutcome extractPeriodList();
+    // Whether a new plan may still be made: lessons mode and no document open (a New dialog is modeless,
+    // so a plan may have been opened or the mode changed while it waited).
+    bool documentMayStart() const;
+    // Ends a New: the document-open state and the editor on the new plan, whose texts are all empty.
+    void finishNewPlan();
+
+private:
+    ScreenContext context_;
+};

@@ -1,12 +1,13 @@
 #include "gui/lessons/lessoneditorscreen.h"
 
-#include "gui/app/mainwindow.h"
+#include "core/printing/twips.h"
+#include "core/session/session.h"
 #include "gui/common/screenhost.h"
+#include "gui/common/windowhost.h"
 #include "gui/lessons/lessoncommands.h"
 #include "gui/lessons/plantextbox.h"
 #include "gui/lessons/printlessonplan.h"
 #include "gui/platform/messages.h"
-#include "core/printing/twips.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -48,7 +49,7 @@ QFont boxFont() {
 
 } // namespace
 
-LessonEditorScreen::LessonEditorScreen(MainWindow& main) : ChildScreen(main) {
+LessonEditorScreen::LessonEditorScreen(const ScreenContext& context) : ChildScreen(context) {
     setObjectName(QStringLiteral("form2"));
 
     clear_ = new QPushButton(QStringLiteral("&Clear"), this);
@@ -110,7 +111,7 @@ void LessonEditorScreen::buildDayPage(int day) {
         connect(box, &PlanTextBox::textChanged, this, [this, i] { boxChanged(i); });
         connect(box, &PlanTextBox::focusEntered, this, &LessonEditorScreen::boxFocused);
         connect(box, &PlanTextBox::pageKeyReleased, this, &LessonEditorScreen::pageKey);
-        connect(box, &PlanTextBox::characterTyped, this, [this] { this->main().state().unsavedChanges = 1; });
+        connect(box, &PlanTextBox::characterTyped, this, [this] { session().setUnsavedChanges(true); });
         text_[i] = box;
     }
     tabs_->addTab(page, QString::fromLatin1(DayCaptions[day]));
@@ -141,12 +142,16 @@ int LessonEditorScreen::shownDay() const {
     return tabs_->currentIndex();
 }
 
+QString LessonEditorScreen::currentDayName() const {
+    return tabs_->tabText(shownDay());
+}
+
 bool LessonEditorScreen::isExpanded(int index) const {
     return textBox(index) && text_[index]->height() == px(ExpandedHeight);
 }
 
 void LessonEditorScreen::load() {
-    const LessonPlan& plan = main().plan();
+    const LessonPlan& plan = session().plan;
     for (int p = 0; p < 7; ++p)
         command_[p]->setText(QString(plan.periodNames.value(p)).replace(u'&', QStringLiteral("&&")));
     expandedTextIndex_ = -1;
@@ -155,7 +160,6 @@ void LessonEditorScreen::load() {
         const QSignalBlocker block(tabs_);
         tabs_->setCurrentIndex(0);
     }
-    main().state().currentDayName = tabs_->tabText(0);
     for (int p = 0; p < 7; ++p)
         setPeriodBold(p, p == 0);
 }
@@ -173,7 +177,7 @@ void LessonEditorScreen::showEvent(QShowEvent* event) {
 }
 
 void LessonEditorScreen::fillFromPlan() {
-    const LessonPlan& plan = main().plan();
+    const LessonPlan& plan = session().plan;
     for (int i = 0; i < 35; ++i)
         text_[i]->setPlanText(plan.planTexts.value(i));
 }
@@ -197,7 +201,6 @@ void LessonEditorScreen::dayShown(int day) {
     if (day < 0)
         return;
     expandedTextIndex_ = -1; // the expanded box of the day left keeps its height
-    main().state().currentDayName = tabs_->tabText(day);
     selectFirstPeriod();
 }
 
@@ -210,7 +213,7 @@ void LessonEditorScreen::boxFocused(int index) {
 }
 
 void LessonEditorScreen::boxChanged(int index) {
-    LessonPlan& plan = main().plan();
+    LessonPlan& plan = session().plan;
     if (index < plan.planTexts.size())
         plan.planTexts[index] = text_[index]->planText();
 }
@@ -313,35 +316,40 @@ void LessonEditorScreen::toggleExpanded() {
 }
 
 void LessonEditorScreen::clearWeek() {
-    const auto answer = Messages::ask(&main(), QStringLiteral("SAVE current file?"), QStringLiteral("Plans"),
-                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                      QMessageBox::Question, QMessageBox::Yes);
+    const auto answer = Messages::ask(
+        host().dialogParent(), QStringLiteral("SAVE current file?"), QStringLiteral("Plans"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question, QMessageBox::Yes);
     if (answer == QMessageBox::Cancel)
         return;
     if (answer == QMessageBox::Yes)
-        saveLessonFile(main()); // a failed save reports itself; the week is cleared all the same
+        LessonCommands(context()).save(); // a failed save reports itself; the week is cleared all the same
     for (PlanTextBox* box : text_)
         box->setPlainText(QString());
 
-    const QString entry = Messages::inputBox(&main(), QStringLiteral("\n\n\n\nFILE NAME (8 characters max.)"),
-                                             QStringLiteral("new file name"), QStringLiteral("untitled"));
+    const QString entry =
+        Messages::inputBox(host().dialogParent(), QStringLiteral("\n\n\n\nFILE NAME (8 characters max.)"),
+                           QStringLiteral("new file name"), QStringLiteral("untitled"));
     if (entry.isEmpty())
         return;
-    AppState& state = main().state();
-    state.currentFilePath = entry.left(8) + QStringLiteral(".pln");
-    state.documentFolder.clear(); // decided by the next Save
-    main().setDocumentCaption();
+    session().setNewDocumentName(entry.left(8) + QStringLiteral(".pln")); // its folder: the next Save's
+    host().setDocumentCaption();
+}
+
+void LessonEditorScreen::print(const LessonPrintRequest& request) {
+    lastPrintRequest_ = request;
+    print_->setFocus(Qt::OtherFocusReason);
+    print_->click();
 }
 
 void LessonEditorScreen::printPlan() {
-    printLessonPlan(main(), *this);
+    printLessonPlan(context(), *this, lastPrintRequest_);
     // The print button lies hidden; the user goes on in the box last used.
     if (print_->hasFocus())
         text_[focusTextIndex_]->setFocus(Qt::OtherFocusReason);
 }
 
-LessonEditorScreen* showLessonEditor(MainWindow& main) {
-    auto* editor = new LessonEditorScreen(main);
-    main.screens().show(editor);
+LessonEditorScreen* showLessonEditor(const ScreenContext& context) {
+    auto* editor = new LessonEditorScreen(context);
+    context.host.screens().show(editor);
     return editor;
 }

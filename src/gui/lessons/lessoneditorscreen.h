@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/common/childscreen.h"
+#include "gui/lessons/lessonprintrequest.h"
 
 #include <cstdint>
 
@@ -13,14 +14,14 @@ class QTabWidget;
 // buttons named after the plan's periods. Every keystroke goes straight into the plan. A period button
 // selects its period on the shown day and expands or collapses that box; Page Up and Page Down in a box
 // move to the next and previous day; Clear empties the week under a new file name. The hidden button
-// Command1 runs the printout for the Print dialog.
+// Command1 runs the printout that the Print dialog asked for.
 class LessonEditorScreen : public ChildScreen {
     Q_OBJECT
 public:
-    explicit LessonEditorScreen(MainWindow& main);
+    explicit LessonEditorScreen(const ScreenContext& context);
 
-    PlanTextBox* textBox(int index) const;        // Text_0 to Text_34
-    QPushButton* periodButton(int p) const;       // command_0 to command_6
+    PlanTextBox* textBox(int index) const;  // Text_0 to Text_34
+    QPushButton* periodButton(int p) const; // command_0 to command_6
     // The period name that button p shows (its caption without the doubled "&" that keeps a name such as
     // "Art & Music" from turning a letter into an access key).
     QString periodCaption(int p) const;
@@ -29,6 +30,8 @@ public:
     QPushButton* printButton() const { return print_; }
 
     int shownDay() const;
+    // The caption of the shown day's tab, with its access-key mark ("&Monday").
+    QString currentDayName() const;
     int focusTextIndex() const { return focusTextIndex_; }
     int expandedTextIndex() const { return expandedTextIndex_; }
     int boldPeriodIndex() const { return boldPeriodIndex_; }
@@ -37,6 +40,11 @@ public:
     // Puts the plan texts into the boxes (after Open or Restore). The boxes' own change handling copies
     // them back into the plan; nothing counts as a change by the user.
     void fillFromPlan();
+
+    // Prints the plan as the Print dialog asked, by pressing the hidden print button.
+    void print(const LessonPrintRequest& request);
+    // The last print asked for; after a full week its date is the last page's.
+    const LessonPrintRequest& lastPrintRequest() const { return lastPrintRequest_; }
 
 protected:
     void load() override;
@@ -73,7 +81,8 @@ private:
     std::int16_t boldPeriodIndex_ = 0;
     bool focusedOnce_ = false;
     int mousePressedPeriod_ = -1; // the period button held down with the mouse
+    LessonPrintRequest lastPrintRequest_;
 };
 
-// Shows the editor for the plan in the main window and returns it; its boxes start empty.
-LessonEditorScreen* showLessonEditor(MainWindow& main);
+// Shows the editor for the plan in the session and returns it; its boxes start empty.
+LessonEditorScreen* showLessonEditor(const ScreenContext& context);

@@ -1,8 +1,5 @@
 #include "gui/lessons/lessonprintdialog.h"
 
-#include "gui/app/mainwindow.h"
-#include "gui/common/screenhost.h"
-#include "gui/lessons/lessoneditorscreen.h"
 #include "core/lessons/lessondate.h"
 
 #include <QGroupBox>
@@ -16,7 +13,8 @@ namespace {
 const QString WeekLabel = QStringLiteral("Week of : (Monday)");
 }
 
-LessonPrintDialog::LessonPrintDialog(MainWindow& main) : QDialog(&main), main_(main) {
+LessonPrintDialog::LessonPrintDialog(QWidget* parent, std::function<QString()> shownDayName)
+    : QDialog(parent), shownDayName_(std::move(shownDayName)) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Print"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -64,7 +62,7 @@ LessonPrintDialog::LessonPrintDialog(MainWindow& main) : QDialog(&main), main_(m
     connect(optWeek_, &QRadioButton::clicked, this, [this] { label1_->setText(WeekLabel); });
     connect(optDay_, &QRadioButton::clicked, this, [this] {
         // The day's access-key mark shows as an underlined letter.
-        label1_->setText(main_.state().currentDayName + QStringLiteral("'s Date :"));
+        label1_->setText(shownDayName_() + QStringLiteral("'s Date :"));
     });
     connect(print_, &QPushButton::clicked, this, &LessonPrintDialog::print);
     connect(cancel_, &QPushButton::clicked, this, &LessonPrintDialog::reject);
@@ -98,12 +96,9 @@ void LessonPrintDialog::print() {
         text1_->setFocus(Qt::OtherFocusReason);
         return;
     }
-    AppState& state = main_.state();
-    state.lessonPrintDate = text1_->text();
-    state.printChoice = optWeek_->isChecked() ? 1 : 2;
+    LessonPrintRequest request;
+    request.date = text1_->text();
+    request.choice = optWeek_->isChecked() ? LessonPrintout::FullWeek : LessonPrintout::CurrentDay;
     unload();
-    if (LessonEditorScreen* editor = main_.screens().find<LessonEditorScreen>()) {
-        editor->printButton()->setFocus(Qt::OtherFocusReason);
-        editor->printButton()->click();
-    }
+    emit printRequested(request);
 }

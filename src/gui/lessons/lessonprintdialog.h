@@ -1,20 +1,23 @@
 #pragma once
 
-#include <QDialog>
+#include "gui/lessons/lessonprintrequest.h"
 
-class MainWindow;
+#include <QDialog>
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
 // The lesson plan Print dialog: the whole week or the day shown in the editor, and the date of that
-// week's Monday or of that day ("mm/dd/yyyy", today's date at first). "&Print" hands the choice and the
-// date over and presses the editor's print button; a text that is not a date puts today's date back.
+// week's Monday or of that day ("mm/dd/yyyy", today's date at first). "&Print" closes the dialog and hands
+// the choice and the date over with printRequested; a text that is not a date puts today's date back.
 class LessonPrintDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit LessonPrintDialog(MainWindow& main);
+    // shownDayName gives the caption of the editor's shown day, for the Current Day label.
+    LessonPrintDialog(QWidget* parent, std::function<QString()> shownDayName);
 
     QRadioButton* weekOption() const { return optWeek_; }
     QRadioButton* dayOption() const { return optDay_; }
@@ -26,6 +29,9 @@ public:
     // Today's date as "mm/dd/yyyy".
     static QString today();
 
+signals:
+    void printRequested(const LessonPrintRequest& request);
+
 public slots:
     void reject() override; // "&Cancel", Esc and the close box
 
@@ -36,7 +42,7 @@ private:
     void print();
     void unload();
 
-    MainWindow& main_;
+    std::function<QString()> shownDayName_;
     QRadioButton* optWeek_ = nullptr;
     QRadioButton* optDay_ = nullptr;
     QLabel* label1_ = nullptr;

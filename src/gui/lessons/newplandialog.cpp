@@ -1,7 +1,7 @@
 #include "gui/lessons/newplandialog.h"
 
-#include "gui/app/mainwindow.h"
-#include "gui/common/screenhost.h"
+#include "core/session/session.h"
+#include "gui/common/windowhost.h"
 #include "gui/lessons/customperiodsdialog.h"
 #include "gui/lessons/lessoncommands.h"
 
@@ -13,7 +13,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-NewPlanDialog::NewPlanDialog(MainWindow& main) : QDialog(&main), main_(main) {
+NewPlanDialog::NewPlanDialog(const ScreenContext& context)
+    : QDialog(context.host.dialogParent()), context_(context) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("New"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -76,39 +77,40 @@ void NewPlanDialog::unload() {
 
 void NewPlanDialog::reject() {
     hide();
-    main_.setTitleCaption();
+    context_.host.setTitleCaption();
     unload();
 }
 
 void NewPlanDialog::ok() {
     hide();
     // A plan opened or the mode changed while this dialog waited: a new plan cannot replace it.
-    if (!lessonDocumentMayStart(main_)) {
+    LessonCommands commands(context_);
+    if (!commands.documentMayStart()) {
         unload();
         return;
     }
-    LessonPlan& plan = main_.plan();
-    AppState& state = main_.state();
+    LessonPlan& plan = context_.session.plan;
     plan.makeBlank();
     if (text1_->text().isEmpty())
         text1_->setText(QStringLiteral("untitled"));
-    state.currentFilePath = text1_->text() + QStringLiteral(".pln");
-    state.documentFolder.clear(); // the first Save puts the plan in the current folder
-    main_.setDocumentCaption();
+    // The first Save puts the plan in the current folder.
+    context_.session.setNewDocumentName(text1_->text() + QStringLiteral(".pln"));
+    context_.host.setDocumentCaption();
 
     if (optDuplicate_->isChecked()) {
-        if (!extractPeriodList(main_)) {
+        duplicateOutcome_ = commands.extractPeriodList();
+        if (duplicateOutcome_ != OpenOutcome::Read) {
             // Cancelled or unreadable: the user chooses again; nothing opens on the emptied plan.
             showAgain();
             return;
         }
     } else if (optCustom_->isChecked()) {
-        auto* custom = new CustomPeriodsDialog(main_, this);
+        auto* custom = new CustomPeriodsDialog(context_, this);
         custom->show();
         return;
     } else {
         plan.setDefaultPeriodNames();
     }
-    finishNewLessonPlan(main_);
+    commands.finishNewPlan();
     unload();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "gui/common/documentfiles.h"
+#include "gui/common/screencontext.h"
+
 #include <QDialog>
 
-class MainWindow;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -13,7 +15,7 @@ class QRadioButton;
 class NewPlanDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit NewPlanDialog(MainWindow& main);
+    explicit NewPlanDialog(const ScreenContext& context);
 
     QLineEdit* nameBox() const { return text1_; }
     QRadioButton* defaultOption() const { return optDefault_; }
@@ -21,6 +23,9 @@ public:
     QRadioButton* duplicateOption() const { return optDuplicate_; }
     QPushButton* okButton() const { return ok_; }
     QPushButton* cancelButton() const { return cancel_; }
+
+    // How the last Duplicate's choice of a plan file ended (Read until a Duplicate has been tried).
+    OpenOutcome duplicateOutcome() const { return duplicateOutcome_; }
 
     // Shows the dialog again (after a cancelled or failed Duplicate, or Cancel in the Custom dialog).
     void showAgain();
@@ -36,7 +41,8 @@ protected:
 private:
     void ok();
 
-    MainWindow& main_;
+    ScreenContext context_;
+    OpenOutcome duplicateOutcome_ = OpenOutcome::Read;
     QLabel* label1_ = nullptr;
     QLineEdit* text1_ = nullptr;
     QRadioButton* optDefault_ = nullptr;

@@ -1,12 +1,14 @@
 #include "gui/lessons/printlessonplan.h"
 
-#include "gui/app/mainwindow.h"
-#include "gui/lessons/lessoneditorscreen.h"
 #include "core/lessons/lessondate.h"
 #include "core/printing/lessonprintout.h"
+#include "core/printing/printer.h"
+#include "gui/common/screencontext.h"
+#include "gui/common/windowhost.h"
+#include "gui/lessons/lessoneditorscreen.h"
+#include "gui/lessons/lessonprintrequest.h"
 #include "gui/lessons/plantextbox.h"
 #include "gui/platform/messages.h"
-#include "core/printing/printer.h"
 #include "gui/platform/textboxlines.h"
 
 #include <QPushButton>
@@ -23,21 +25,19 @@ QStringList displayedLines(PlanTextBox* box) {
 
 } // namespace
 
-void printLessonPlan(MainWindow& main, LessonEditorScreen& editor) {
-    if (!Messages::printerOn(&main))
+void printLessonPlan(const ScreenContext& context, LessonEditorScreen& editor, LessonPrintRequest& request) {
+    if (!Messages::printerOn(context.host.dialogParent()))
         return;
-    main.setHourglass(true);
-    AppState& state = main.state();
+    context.host.setBusy(true);
 
     LessonPrintout printout;
-    printout.choice = state.printChoice == LessonPrintout::CurrentDay ? LessonPrintout::CurrentDay
-                                                                      : LessonPrintout::FullWeek;
+    printout.choice = request.choice;
     printout.shownDay = editor.shownDay();
-    const auto date = LessonDate::parse(state.lessonPrintDate);
+    const auto date = LessonDate::parse(request.date);
     if (!date) {
-        main.setHourglass(false);
-        Messages::fileError(&main, Messages::PrintFailed,
-                            QStringLiteral("\"%1\" is not a date.").arg(state.lessonPrintDate));
+        context.host.setBusy(false);
+        Messages::fileError(context.host.dialogParent(), Messages::PrintFailed,
+                            QStringLiteral("\"%1\" is not a date.").arg(request.date));
         return;
     }
     printout.date = *date;
@@ -49,13 +49,13 @@ void printLessonPlan(MainWindow& main, LessonEditorScreen& editor) {
         printout.boxLines << (printed ? displayedLines(editor.textBox(i)) : QStringList());
     }
 
-    Printer& printer = main.printer();
+    Printer& printer = context.printer;
     QDate lastDate;
     const bool printed = printout.print(printer, lastDate);
     // The typed date moves on with the pages of a full week.
     if (printout.choice == LessonPrintout::FullWeek)
-        state.lessonPrintDate = LessonDate::shortDate(lastDate);
-    main.setHourglass(false);
+        request.date = LessonDate::shortDate(lastDate);
+    context.host.setBusy(false);
     if (!printed)
-        Messages::fileError(&main, Messages::PrintFailed, printer.error());
+        Messages::fileError(context.host.dialogParent(), Messages::PrintFailed, printer.error());
 }

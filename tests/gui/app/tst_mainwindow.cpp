@@ -1,6 +1,6 @@
+#include "gui/app/mainwindow.h"
 #include "gui/app/profiledialog.h"
 #include "gui/common/gradetabstrip.h"
-#include "gui/app/mainwindow.h"
 #include "testutil.h"
 
 #include <QDate>
@@ -58,12 +58,12 @@ private slots:
         MainWindow w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory"));
         QVERIFY(w.isVisible());
-        QCOMPARE(w.state().activeMode, 2);
-        QCOMPARE(w.state().unsavedChanges, 0);
+        QCOMPARE(w.session().activeMode, Session::Lessons);
+        QVERIFY(!w.session().hasUnsavedChanges());
         QVERIFY(w.toolbarButton(12)->isChecked());
         QVERIFY(!w.toolbarButton(13)->isChecked());
-        QVERIFY(!w.tabStrip().isVisible());
-        QVERIFY(!w.tabStrip().isEnabled());
+        QVERIFY(!w.gradeTabs().isVisible());
+        QVERIFY(!w.gradeTabs().isEnabled());
         QVERIFY(!profileDialog(w));
 
         const QString expected = QLocale(QLocale::English).toString(QDate::currentDate(), u"dddd,MM-dd-yyyy");
@@ -132,7 +132,7 @@ private slots:
         MainWindow w;
         QAction* addStudent = action(w, QStringLiteral("addstud"));
         w.toolbarButton(13)->trigger();
-        QCOMPARE(w.state().activeMode, 1);
+        QCOMPARE(w.session().activeMode, Session::Grades);
         QVERIFY(w.toolbarButton(13)->isChecked());
         QVERIFY(!w.toolbarButton(12)->isChecked());
         QVERIFY(addStudent->isEnabled());
@@ -142,7 +142,7 @@ private slots:
         w.enterNoDocumentState();
         QVERIFY(addStudent->isEnabled());
         w.toolbarButton(12)->trigger();
-        QCOMPARE(w.state().activeMode, 2);
+        QCOMPARE(w.session().activeMode, Session::Lessons);
         QVERIFY(!addStudent->isEnabled());
         w.enterNoDocumentState();
         QVERIFY(!addStudent->isEnabled());
@@ -150,11 +150,11 @@ private slots:
 
     void noDocumentStateEmptiesTheData() {
         MainWindow w;
-        w.book().giveFullShape();
-        w.plan().makeBlank();
+        w.session().book.giveFullShape();
+        w.session().plan.makeBlank();
         w.enterNoDocumentState();
-        QVERIFY(!w.book().isFullShape());
-        QCOMPARE(w.plan().planTexts.size(), 1);
+        QVERIFY(!w.session().book.isFullShape());
+        QCOMPARE(w.session().plan.planTexts.size(), 1);
     }
 
     void profileDialogAtStartUp_data() {
@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(dialog != nullptr && dialog->isVisible(), shown);
         // The main window is usable meanwhile: the dialog does not block it.
         QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(w.state().failLimit, ValueCell(0));
+        QCOMPARE(w.session().failLimit, ValueCell(0));
         if (!shown)
             return;
         QCOMPARE(dialog->box(1)->text(), value(0));
@@ -213,10 +213,10 @@ private slots:
             ProfileDialog* dialog = profileDialog(w);
             QVERIFY(dialog);
             QTest::keyClicks(dialog->box(1), QStringLiteral("Oak Ridge"));
-            QCOMPARE(w.state().school, QStringLiteral("Oak Ridge"));
+            QCOMPARE(w.session().school, QStringLiteral("Oak Ridge"));
             QTest::keyClicks(dialog->box(2), QStringLiteral("Mr. Hale"));
             QTest::keyClicks(dialog->box(3), QStringLiteral("7"));
-            QCOMPARE(w.state().gradeLevel, QStringLiteral("7"));
+            QCOMPARE(w.session().gradeLevel, QStringLiteral("7"));
             QPointer<ProfileDialog> guard(dialog);
             dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
             QTRY_VERIFY(!guard);
@@ -243,12 +243,12 @@ private slots:
     void failLimitIsWrittenAsText() {
         {
             MainWindow w;
-            w.state().failLimit = ValueCell(QStringLiteral("69.9"));
+            w.session().failLimit = ValueCell(QStringLiteral("69.9"));
             w.close();
         }
         QCOMPARE(stored("fail limit"), QStringLiteral("69.9"));
         MainWindow w;
-        QCOMPARE(w.state().failLimit, ValueCell(QStringLiteral("69.9")));
+        QCOMPARE(w.session().failLimit, ValueCell(QStringLiteral("69.9")));
     }
 
     void exitWithoutChangesAsksNothing() {
@@ -273,8 +273,8 @@ private slots:
         QFETCH(QMessageBox::StandardButton, answer);
         {
             MainWindow w;
-            w.state().unsavedChanges = 1;
-            w.state().school = QStringLiteral("Changed School");
+            w.session().setUnsavedChanges(true);
+            w.session().school = QStringLiteral("Changed School");
             auto seen = answerMessageBox(answer);
             if (byCloseControl)
                 w.close();
@@ -290,7 +290,7 @@ private slots:
             QCOMPARE(seen->defaultButton, QMessageBox::Cancel);
             QCOMPARE(w.isVisible(), answer == QMessageBox::Cancel);
             if (answer == QMessageBox::Cancel)
-                w.state().unsavedChanges = 0;
+                w.session().setUnsavedChanges(false);
         }
         // The profile is stored whenever the main window really closes.
         QCOMPARE(stored("school"), answer == QMessageBox::Ok ? QStringLiteral("Changed School")
@@ -306,12 +306,12 @@ private slots:
         QFETCH(QMessageBox::StandardButton, answer);
         MainWindow w;
         w.commandGradesMode();
-        w.book().giveFullShape();
-        w.book().studentCount = 3;
-        w.state().currentFilePath = QStringLiteral("math.grd");
+        w.session().book.giveFullShape();
+        w.session().book.studentCount = 3;
+        w.session().currentFilePath = QStringLiteral("math.grd");
         w.setDocumentCaption();
         w.enterDocumentOpenState();
-        w.state().unsavedChanges = 1;
+        w.session().setUnsavedChanges(true);
         auto seen = answerMessageBox(answer);
         w.fileItem(10)->trigger();
         QVERIFY(seen->seen);
@@ -321,38 +321,38 @@ private slots:
         QCOMPARE(seen->icon, QMessageBox::Question);
         if (answer == QMessageBox::Cancel) {
             QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for math.grd"));
-            QVERIFY(w.book().isFullShape());
-            QCOMPARE(w.book().studentCount, 3);
+            QVERIFY(w.session().book.isFullShape());
+            QCOMPARE(w.session().book.studentCount, 3);
             QVERIFY(w.fileItem(10)->isEnabled());
-            QCOMPARE(w.state().unsavedChanges, 1);
+            QVERIFY(w.session().hasUnsavedChanges());
         } else {
             QCOMPARE(w.windowTitle(), QStringLiteral("Quillory"));
-            QVERIFY(!w.book().isFullShape());
-            QCOMPARE(w.book().studentCount, 0);
+            QVERIFY(!w.session().book.isFullShape());
+            QCOMPARE(w.session().book.studentCount, 0);
             QVERIFY(!w.fileItem(10)->isEnabled());
             QVERIFY(w.toolbarButton(13)->isEnabled());
-            QCOMPARE(w.state().unsavedChanges, 0);
+            QVERIFY(!w.session().hasUnsavedChanges());
             // Mode and name survive Close.
-            QCOMPARE(w.state().activeMode, 1);
-            QCOMPARE(w.state().currentFilePath, QStringLiteral("math.grd"));
+            QCOMPARE(w.session().activeMode, Session::Grades);
+            QCOMPARE(w.session().currentFilePath, QStringLiteral("math.grd"));
         }
     }
 
     void closeInLessonsModeTitlesThePromptPlans() {
         MainWindow w;
-        w.plan().makeBlank();
-        w.state().currentFilePath = QStringLiteral("week.pln");
+        w.session().plan.makeBlank();
+        w.session().currentFilePath = QStringLiteral("week.pln");
         w.enterDocumentOpenState();
-        w.state().unsavedChanges = 1;
+        w.session().setUnsavedChanges(true);
         auto seen = answerMessageBox(QMessageBox::No);
         w.commandClose();
         QCOMPARE(seen->title, QStringLiteral("Plans"));
-        QCOMPARE(w.plan().planTexts.size(), 1);
+        QCOMPARE(w.session().plan.planTexts.size(), 1);
     }
 
     void tabStripLooks() {
         MainWindow w;
-        GradeTabStrip& strip = w.tabStrip();
+        GradeTabStrip& strip = w.gradeTabs();
         strip.show();
         strip.setEnabled(true);
         strip.setSelected(GradeTabStrip::EditGrid, true);

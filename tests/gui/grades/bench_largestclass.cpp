@@ -1,11 +1,11 @@
 // Measures the work behind the screens for the largest class the program allows: 45 students with 45
 // grades in each of the eleven categories. Run it to see the numbers; it asserts nothing about time.
+#include "core/grades/averages.h"
+#include "core/grades/gradefile.h"
 #include "gui/app/mainwindow.h"
 #include "gui/common/screenhost.h"
-#include "core/grades/averages.h"
 #include "gui/grades/editgrid.h"
 #include "gui/grades/editgridscreen.h"
-#include "core/grades/gradefile.h"
 #include "testutil.h"
 
 #include <QComboBox>
@@ -71,20 +71,20 @@ private slots:
     void showEditGrid() {
         MainWindow w;
         w.commandGradesMode();
-        fillLargestClass(w.book());
+        fillLargestClass(w.session().book);
         w.enterDocumentOpenState();
         QBENCHMARK {
             w.screens().closeAll();
-            ::showEditGrid(w);
+            ::showEditGrid(w.context());
         }
     }
 
     void nextStudentOnTheEditGrid() {
         MainWindow w;
         w.commandGradesMode();
-        fillLargestClass(w.book());
+        fillLargestClass(w.session().book);
         w.enterDocumentOpenState();
-        ::showEditGrid(w);
+        ::showEditGrid(w.context());
         auto* grid = w.screens().find<EditGridScreen>();
         QVERIFY(grid);
         auto* next = grid->findChild<QPushButton*>(QStringLiteral("cmdnextstudent"));

@@ -1,8 +1,8 @@
+#include "core/grades/averages.h"
+#include "gui/app/mainwindow.h"
 #include "gui/common/childscreen.h"
 #include "gui/common/gradetabstrip.h"
-#include "gui/app/mainwindow.h"
 #include "gui/common/screenhost.h"
-#include "core/grades/averages.h"
 #include "gui/grades/editgrid.h"
 #include "gui/grades/editgridscreen.h"
 #include "gui/grades/gradegrid.h"
@@ -49,7 +49,7 @@ public:
 };
 
 // The main window with a copy of a fixture class opened through the Open command.
-struct Session {
+struct OpenClass {
     QTemporaryDir dir;
     std::unique_ptr<MainWindow> w;
     EditGridScreen* screen = nullptr;
@@ -77,7 +77,7 @@ struct Session {
     QLineEdit* box() const { return get<QLineEdit>(QStringLiteral("txtweight")); }
     QPushButton* button(const QString& name) const { return get<QPushButton>(name); }
     QLabel* label(const QString& name) const { return get<QLabel>(name); }
-    Gradebook& book() const { return w->book(); }
+    Gradebook& book() const { return w->session().book; }
 
     void clickCell(const QString& gridName, int row, int column) const {
         GradeGrid* g = grid(gridName);
@@ -108,7 +108,7 @@ struct Session {
     }
 
     void reactivate() const {
-        auto* cover = new CoverScreen(*w);
+        auto* cover = new CoverScreen(w->context());
         w->screens().show(cover);
         w->screens().close(cover);
     }
@@ -162,14 +162,14 @@ void TestEditGrid::init() {
 }
 
 void TestEditGrid::openShowsTheFirstStudent() {
-    Session s;
+    OpenClass s;
     QVERIFY(s.open());
     QCOMPARE(s.w->screens().active(), s.screen);
-    QVERIFY(s.w->tabStrip().isVisible());
-    QVERIFY(s.w->tabStrip().isEnabled());
-    QVERIFY(s.w->tabStrip().isCaptionBold(GradeTabStrip::EditGrid));
-    QVERIFY(s.w->tabStrip().isPictureRaised(GradeTabStrip::EditGrid));
-    QVERIFY(!s.w->tabStrip().caption(GradeTabStrip::NameEntry)->isEnabled());
+    QVERIFY(s.w->gradeTabs().isVisible());
+    QVERIFY(s.w->gradeTabs().isEnabled());
+    QVERIFY(s.w->gradeTabs().isCaptionBold(GradeTabStrip::EditGrid));
+    QVERIFY(s.w->gradeTabs().isPictureRaised(GradeTabStrip::EditGrid));
+    QVERIFY(!s.w->gradeTabs().caption(GradeTabStrip::NameEntry)->isEnabled());
 
     auto* combo = s.get<QComboBox>(QStringLiteral("Combo1"));
     QCOMPARE(combo->count(), 3);
@@ -207,14 +207,14 @@ void TestEditGrid::openShowsTheFirstStudent() {
     QCOMPARE(textColour(s.label(QStringLiteral("lblgrandave"))), Navy);
     QCOMPARE(s.book().averages[0], ValueCell(QStringLiteral("86.96")));
     QCOMPARE(s.label(QStringLiteral("lblfail"))->text(), QStringLiteral("70"));
-    QCOMPARE(s.w->state().failLimit, ValueCell(QStringLiteral("70")));
-    QCOMPARE(s.w->state().averageStyle, std::int16_t(1));
+    QCOMPARE(s.w->session().failLimit, ValueCell(QStringLiteral("70")));
+    QCOMPARE(s.w->session().averageStyle, std::int16_t(1));
     QCOMPARE(s.book().categoryNames[11], QStringLiteral("Special Project"));
-    QCOMPARE(s.w->state().unsavedChanges, std::int16_t(0));
+    QVERIFY(!s.w->session().hasUnsavedChanges());
 }
 
 void TestEditGrid::controlsAtCreation() {
-    Session s;
+    OpenClass s;
     QVERIFY(s.open());
     QCOMPARE(s.button(QStringLiteral("cmdnextstudent"))->text(), QStringLiteral("&Next"));
     QCOMPARE(s.button(QStringLiteral("cmdweight"))->text(), QStringLiteral("&Enter"));
@@ -262,7 +262,7 @@ void TestEditGrid::studentsShownInTurn() {
     QFETCH(QString, homework);
     QFETCH(QString, grand);
     QFETCH(QColor, colour);
-    Session s;
+    OpenClass s;
     QVERIFY(s.open());
     s.next(nexts);
     QCOMPARE(s.get<QComboBox>(QStringLiteral("Combo1"))->currentIndex(), position);
@@ -280,7 +280,7 @@ void TestEditGrid::studentsShownInTurn() {
 }
 
 void TestEditGrid::styleOptionsRestyleAndRecolour() {
-    Session s;
+    OpenClass s;
     QVERIFY(s.open());
     s.next();
     QLabel* grand = s.label(QStringLiteral("lblgrandave"));
@@ -288,7 +288,7 @@ void TestEditGrid::styleOptionsRestyleAndRecolour() {
     QCOMPARE(textColour(grand), Red);
 
     QTest::mouseClick(s.get<QRadioButton>(QStringLiteral("Option2")), Qt::LeftButton);
-    QCOMPARE(s.w->state().averageStyle, std::int16_t(0));
+    QCOMPARE(s.w->session().averageStyle, std::int16_t(0));
     QCOMPARE(grand->text(), QStringLiteral("70"));
     QCOMPARE(textColour(grand), Navy);
     QCOMPARE(s.book().averages[1], ValueCell(70.0));
@@ -296,7 +296,7 @@ void TestEditGrid::styleOptionsRestyleAndRecolour() {
     QCOMPARE(s.grid(QStringLiteral("grdaverage"))->cellText(2, 0), QStringLiteral("72.5"));
 
     QTest::mouseClick(s.get<QRadioButton>(QStringLiteral("Option1")), Qt::LeftButton);
-    QCOMPARE(s.w->state().averageStyle, std::int16_t(1));
+    QCOMPARE(s.w->session().averageStyle, std::int16_t(1));
     QCOMPARE(grand->text(), QStringLiteral("69.65"));
     QCOMPARE(textColour(grand), Red);
 }
@@ -322,7 +322,7 @@ void TestEditGrid::editGrade() {
     QFETCH(ValueCell, stored);
     QFETCH(QString, homework);
     QFETCH(int, unsaved);
-    Session s;
+    OpenClass s;
     QVERIFY(s.open());
     s.clickCell(QStringLiteral("grdscores"), 1, 0);
     QVERIFY(s.box()->isEnabled());
@@ -346,7 +346,7 @@ void TestEditGrid::editGrade() {
     QCOMPARE(s.grid(QStringLiteral("grdscores"))->cellText(1, 0), shown);
     QCOMPARE(s.book().grades(1, 1, 0), stored);
     QCOMPARE(s.grid(QStringLiteral("grdaverage"))->cellText(1, 0), homework);
-    QCOMPARE(s.w->state().unsavedChanges, std::int16_t(unsaved));
+    QCOMPARE(s.w->session().hasUnsavedChanges(), unsaved == 1);
     QCOMPARE(s.book().grades(1, 1, 1), ValueCell(QStringLiteral("60"))); // other students untouched
 }
 
@@ -382,7 +382,7 @@ void TestEditGrid::editWeight() {
     QFETCH(QString, grand);
     QFETCH(int, unsaved);
     QFETCH(bool, paste);
-    Session s;
+    OpenClass s;
     QVERIFY(s.open());
     s.clickCell(QStringLiteral("grdweight"), 2, 0);
     QCOMPARE(s.screen->editTarget, 1);
@@ -400,7 +400,7 @@ void TestEditGrid::editWeight() {
     QCOMPARE(textColour(s.label(QStringLiteral("Label20_1"))), bold ? Blue : Black);
     QCOMPARE(s.label(QStringLiteral("lblweighttotal"))->text(), total);
     QCOMPARE(s.label(QStringLiteral("lblgrandave"))->text(), grand);
-    QCOMPARE(s.w->state().unsavedChanges, std::int16_t(unsaved));
+    QCOMPARE(s.w->session().hasUnsavedChanges(), unsaved == 1);
 }
 
 void TestEditGrid::clicksThatStartNoEdit_data() {
@@ -421,7 +421,7 @@ void TestEditGrid::clicksThatStartNoEdit() {
     QFETCH(QPoint, from); // (row, column)
     QFETCH(QPoint, to);
     QFETCH(int, student);
-    Session s;
+    OpenClass s;
     QVERIFY(s.open());
     s.next(student);
     if (from == to)
@@ -434,7 +434,7 @@ void TestEditGrid::clicksThatStartNoEdit() {
 }
 
 void TestEditGrid::dropAnsweredOk() {
-    Session s;
+    OpenClass s;
     QVERIFY(s.open());
     s.clickCell(QStringLiteral("grdscores"), 2, 0); // Quiz grade 1 of Adams
     QTest::keyClicks(s.box(), QStringLiteral("95"));
@@ -455,11 +455,11 @@ void TestEditGrid::dropAnsweredOk() {
     QCOMPARE(s.grid(QStringLiteral("grdaverage"))->cellText(2, 0), QStringLiteral("100")); // d and x only
     QVERIFY(s.browsing());
     QVERIFY(!s.button(QStringLiteral("cmddrop"))->isEnabled());
-    QCOMPARE(s.w->state().unsavedChanges, std::int16_t(1));
+    QVERIFY(s.w->session().hasUnsavedChanges());
 }
 
 void TestEditGrid::dropAnsweredCancel() {
-    Session s;
+    OpenClass s;
     QVERIFY(s.open());
     s.next(); // Baker
     s.clickCell(QStringLiteral("grdscores"), 2, 0);
@@ -473,7 +473,7 @@ void TestEditGrid::dropAnsweredCancel() {
     QCOMPARE(s.grid(QStringLiteral("grdscores"))->cellText(2, 0), QStringLiteral("95"));
     QVERIFY(s.browsing());
     QVERIFY(!s.button(QStringLiteral("cmddrop"))->isEnabled());
-    QCOMPARE(s.w->state().unsavedChanges, std::int16_t(1));
+    QVERIFY(s.w->session().hasUnsavedChanges());
 }
 
 void TestEditGrid::spinStepsTheLimit_data() {
@@ -497,18 +497,18 @@ void TestEditGrid::spinStepsTheLimit() {
     QFETCH(QString, clicks);
     QFETCH(QString, shown);
     setStoredFailLimit(stored);
-    Session s;
+    OpenClass s;
     QVERIFY(s.open());
     auto* spin = s.get<SpinButton>(QStringLiteral("spnfail"));
     for (QChar click : clicks)
         QTest::mouseClick(click == u'u' ? spin->upButton() : spin->downButton(), Qt::LeftButton);
     QCOMPARE(s.label(QStringLiteral("lblfail"))->text(), shown);
-    QCOMPARE(s.w->state().failLimit.display(), shown);
+    QCOMPARE(s.w->session().failLimit.display(), shown);
 }
 
 void TestEditGrid::zeroLimitBecomes70AtNextActivation() {
     setStoredFailLimit(QStringLiteral("0.1"));
-    Session s;
+    OpenClass s;
     QVERIFY(s.open());
     s.next(); // Baker, 69.65: not failing against 0.1
     QCOMPARE(textColour(s.label(QStringLiteral("lblgrandave"))), Navy);
@@ -516,13 +516,13 @@ void TestEditGrid::zeroLimitBecomes70AtNextActivation() {
     QCOMPARE(s.label(QStringLiteral("lblfail"))->text(), QStringLiteral("0"));
     s.reactivate();
     QCOMPARE(s.label(QStringLiteral("lblfail"))->text(), QStringLiteral("70"));
-    QCOMPARE(s.w->state().failLimit, ValueCell(QStringLiteral("70")));
+    QCOMPARE(s.w->session().failLimit, ValueCell(QStringLiteral("70")));
     QCOMPARE(textColour(s.label(QStringLiteral("lblgrandave"))), Red);
 }
 
 void TestEditGrid::topMarkWinsOverFailing() {
     setStoredFailLimit(QStringLiteral("150"));
-    Session s;
+    OpenClass s;
     QVERIFY(s.open());
     QCOMPARE(textColour(s.label(QStringLiteral("lblgrandave"))), Red);
     s.next(2);
@@ -531,7 +531,7 @@ void TestEditGrid::topMarkWinsOverFailing() {
 }
 
 void TestEditGrid::activationShowsNewGrades() {
-    Session s;
+    OpenClass s;
     QVERIFY(s.open());
     // As Grade Entry leaves the class: a first grade in "3 Week Test", which also gets a weight.
     s.book().gradeCounts[4] = ValueCell(1);
@@ -548,21 +548,21 @@ void TestEditGrid::activationShowsNewGrades() {
 }
 
 void TestEditGrid::saveWritesExactlyTheEdits() {
-    Session s;
+    OpenClass s;
     QVERIFY(s.open());
     s.edit(QStringLiteral("grdscores"), 1, 0, QStringLiteral("95"));
     s.edit(QStringLiteral("grdweight"), 2, 0, QStringLiteral("25"));
     s.clickCell(QStringLiteral("grdscores"), 3, 0);
     TestUtil::answerMessageBox(QMessageBox::Ok);
     QTest::mouseClick(s.button(QStringLiteral("cmddrop")), Qt::LeftButton);
-    QCOMPARE(s.w->state().unsavedChanges, std::int16_t(1));
+    QVERIFY(s.w->session().hasUnsavedChanges());
     s.w->commandSave();
-    QCOMPARE(s.w->state().unsavedChanges, std::int16_t(0));
+    QVERIFY(!s.w->session().hasUnsavedChanges());
     QCOMPARE(Fixtures::fileBytes(s.path), Fixtures::readFixture(QStringLiteral("editgrid-class-edited.grd")));
 }
 
 void TestEditGrid::keyboardAlone() {
-    Session s;
+    OpenClass s;
     QVERIFY(s.open());
     QVERIFY(s.activate());
     auto* combo = s.get<QComboBox>(QStringLiteral("Combo1"));
@@ -615,7 +615,7 @@ void TestEditGrid::keyboardAlone() {
 }
 
 void TestEditGrid::gridsAndLabelsLineUp() {
-    Session s;
+    OpenClass s;
     QVERIFY(s.open());
     const QStringList grids{"grdweight", "grdscores", "grdaverage"};
     for (int r = 1; r <= 11; ++r) {
@@ -632,10 +632,10 @@ void TestEditGrid::gridsAndLabelsLineUp() {
 }
 
 void TestEditGrid::largestClass() {
-    Session s;
+    OpenClass s;
     s.w = std::make_unique<MainWindow>();
     s.w->commandGradesMode();
-    Gradebook& book = s.w->book();
+    Gradebook& book = s.w->session().book;
     book.giveFullShape();
     book.studentCount = 45;
     for (int c = 1; c <= 11; ++c) {
@@ -648,9 +648,9 @@ void TestEditGrid::largestClass() {
             for (int g = 1; g <= 45; ++g)
                 book.grades(g, c, i) = ValueCell(QString::number(50 + (i * 7 + c * 3 + g) % 51));
     }
-    s.w->state().currentFilePath = QStringLiteral("big.grd");
+    s.w->session().currentFilePath = QStringLiteral("big.grd");
     s.w->enterDocumentOpenState();
-    showEditGrid(*s.w);
+    showEditGrid(s.w->context());
     s.screen = s.w->screens().find<EditGridScreen>();
     QVERIFY(s.screen);
     QCOMPARE(s.get<QComboBox>(QStringLiteral("Combo1"))->count(), 45);

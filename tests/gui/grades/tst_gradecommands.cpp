@@ -1,7 +1,7 @@
-#include "gui/common/gradetabstrip.h"
-#include "gui/app/mainwindow.h"
-#include "fixtures.h"
 #include "core/grades/gradefile.h"
+#include "fixtures.h"
+#include "gui/app/mainwindow.h"
+#include "gui/common/gradetabstrip.h"
 #include "gui/platform/filechooser.h"
 #include "testutil.h"
 
@@ -50,13 +50,13 @@ private slots:
         QCOMPARE(seen->nameFilters, QStringList{QStringLiteral("grade files (*.grd)")});
         QCOMPARE(seen->typedName, QStringLiteral("*.grd"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for two-students.grd"));
-        QCOMPARE(w.state().currentFilePath, QStringLiteral("two-students.grd"));
-        QCOMPARE(w.book().studentCount, 2);
-        QCOMPARE(w.book().studentNames[0], QStringLiteral("Student A"));
+        QCOMPARE(w.session().currentFilePath, QStringLiteral("two-students.grd"));
+        QCOMPARE(w.session().book.studentCount, 2);
+        QCOMPARE(w.session().book.studentNames[0], QStringLiteral("Student A"));
         QVERIFY(w.fileItem(2)->isEnabled());
         QVERIFY(!w.toolbarButton(3)->isEnabled());
-        QVERIFY(!w.isHourglass());
-        QCOMPARE(w.state().unsavedChanges, 0);
+        QVERIFY(!w.isBusy());
+        QVERIFY(!w.session().hasUnsavedChanges());
         QCOMPARE(QDir::currentPath(), QFileInfo(path).absolutePath());
     }
 
@@ -86,12 +86,12 @@ private slots:
         QVERIFY2(box->text.contains(mentions), qPrintable(box->text));
         QCOMPARE(box->icon, QMessageBox::NoIcon);
         QCOMPARE(box->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QVERIFY(!w.book().isFullShape());
+        QVERIFY(!w.session().book.isFullShape());
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory"));
         QVERIFY(w.toolbarButton(3)->isEnabled());
         QVERIFY(!w.fileItem(2)->isEnabled());
-        QVERIFY(!w.isHourglass());
-        QCOMPARE(w.state().currentFilePath, name); // the chosen name is kept
+        QVERIFY(!w.isBusy());
+        QCOMPARE(w.session().currentFilePath, name); // the chosen name is kept
     }
 
     void cancelledOpenShowsNothing() {
@@ -101,7 +101,7 @@ private slots:
         w.commandOpen();
         QVERIFY(chooser->seen);
         QVERIFY(!QApplication::activeModalWidget());
-        QVERIFY(!w.book().isFullShape());
+        QVERIFY(!w.session().book.isFullShape());
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory"));
     }
 
@@ -109,8 +109,8 @@ private slots:
         const QString path = copyFixture(QStringLiteral("two-students.grd"), QStringLiteral("class.grd"));
         MainWindow w;
         open(w, path);
-        w.book().studentNames[1] = QStringLiteral("Student Beta");
-        w.state().unsavedChanges = 1;
+        w.session().book.studentNames[1] = QStringLiteral("Student Beta");
+        w.session().setUnsavedChanges(true);
         // Save As elsewhere makes another folder the current one; Save still writes the open file.
         QTemporaryDir other;
         auto seen = answerFileDialog(other.filePath(QStringLiteral("copy")));
@@ -119,9 +119,9 @@ private slots:
         QCOMPARE(seen->title, QStringLiteral("Save As"));
         QVERIFY(QFile::exists(other.filePath(QStringLiteral("copy.grd"))));
         QCOMPARE(QDir::currentPath(), QFileInfo(other.path()).absoluteFilePath());
-        QCOMPARE(w.state().unsavedChanges, 1);
+        QVERIFY(w.session().hasUnsavedChanges());
         w.toolbarButton(4)->trigger();
-        QCOMPARE(w.state().unsavedChanges, 0);
+        QVERIFY(!w.session().hasUnsavedChanges());
         QVERIFY(fileBytes(path).contains("\"Student Beta\""));
         QVERIFY(!QFile::exists(other.filePath(QStringLiteral("class.grd"))));
     }
@@ -141,14 +141,14 @@ private slots:
         QTemporaryDir target;
         MainWindow w;
         open(w, path);
-        w.state().unsavedChanges = 1;
+        w.session().setUnsavedChanges(true);
         auto seen = answerFileDialog(target.filePath(typed));
         w.fileItem(3)->trigger();
         QVERIFY(seen->seen);
         QCOMPARE(fileBytes(target.filePath(written)), fileBytes(fixture(QStringLiteral("two-students.grd"))));
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for orig.grd"));
-        QCOMPARE(w.state().currentFilePath, QStringLiteral("orig.grd"));
-        QCOMPARE(w.state().unsavedChanges, 1);
+        QCOMPARE(w.session().currentFilePath, QStringLiteral("orig.grd"));
+        QVERIFY(w.session().hasUnsavedChanges());
     }
 
     void saveAsDoesNotSilentlyReplaceTheExtendedName() {
@@ -173,60 +173,60 @@ private slots:
         const QString path = copyFixture(QStringLiteral("two-students.grd"), QStringLiteral("keep.grd"));
         MainWindow w;
         open(w, path);
-        w.book().studentNames[0] = QStringLiteral("\u0141ukasz"); // not in the file's 8-bit set
-        w.state().unsavedChanges = 1;
+        w.session().book.studentNames[0] = QStringLiteral("\u0141ukasz"); // not in the file's 8-bit set
+        w.session().setUnsavedChanges(true);
         auto box = answerMessageBox(QMessageBox::Ok);
         w.commandSave();
         QVERIFY(box->seen);
         QVERIFY(box->text.startsWith(QStringLiteral("Unable to SAVE this file. ")));
         QVERIFY(box->text.contains(QStringLiteral("cannot be stored")));
-        QCOMPARE(w.state().unsavedChanges, 1);
+        QVERIFY(w.session().hasUnsavedChanges());
         QCOMPARE(fileBytes(path), fileBytes(fixture(QStringLiteral("two-students.grd"))));
-        QVERIFY(!w.isHourglass());
+        QVERIFY(!w.isBusy());
     }
 
     void saveIntoAFolderThatCannotBeWrittenReports() {
         const QString path = copyFixture(QStringLiteral("two-students.grd"), QStringLiteral("ro.grd"));
         MainWindow w;
         open(w, path);
-        w.state().documentFolder = dir.filePath(QStringLiteral("missing-folder"));
+        w.session().documentFolder = dir.filePath(QStringLiteral("missing-folder"));
         auto box = answerMessageBox(QMessageBox::Ok);
-        w.state().unsavedChanges = 1;
+        w.session().setUnsavedChanges(true);
         w.commandSave();
         QVERIFY(box->seen);
         QVERIFY(box->text.startsWith(QStringLiteral("Unable to SAVE this file. ")));
-        QCOMPARE(w.state().unsavedChanges, 1);
+        QVERIFY(w.session().hasUnsavedChanges());
     }
 
     void closeYesSavesThenCloses() {
         const QString path = copyFixture(QStringLiteral("two-students.grd"), QStringLiteral("yes.grd"));
         MainWindow w;
         open(w, path);
-        w.book().studentNames[0] = QStringLiteral("Student Alpha");
-        w.state().unsavedChanges = 1;
+        w.session().book.studentNames[0] = QStringLiteral("Student Alpha");
+        w.session().setUnsavedChanges(true);
         auto box = answerMessageBox(QMessageBox::Yes);
         w.commandClose();
         QVERIFY(box->seen);
         QVERIFY(fileBytes(path).contains("\"Student Alpha\""));
-        QVERIFY(!w.book().isFullShape());
+        QVERIFY(!w.session().book.isFullShape());
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory"));
-        QVERIFY(!w.tabStrip().isVisible());
+        QVERIFY(!w.gradeTabs().isVisible());
         // The next Open works in the mode that was active before Close.
-        QCOMPARE(w.state().activeMode, 1);
+        QCOMPARE(w.session().activeMode, Session::Grades);
         open(w, path);
-        QCOMPARE(w.book().studentNames[0], QStringLiteral("Student Alpha"));
+        QCOMPARE(w.session().book.studentNames[0], QStringLiteral("Student Alpha"));
     }
 
     void printInGradesModeRecomputesTheAverages() {
         const QString path = copyFixture(QStringLiteral("two-students.grd"));
         MainWindow w;
         open(w, path);
-        w.book().averages.assign(w.book().averages.size(), ValueCell());
-        w.state().averageStyle = 1;
+        w.session().book.averages.assign(w.session().book.averages.size(), ValueCell());
+        w.session().averageStyle = 1;
         w.toolbarButton(6)->trigger();
-        QCOMPARE(w.book().averages[0], ValueCell(QStringLiteral("87")));
+        QCOMPARE(w.session().book.averages[0], ValueCell(QStringLiteral("87")));
         // Student B: homework 75 at 40%, every quiz grade dropped (100) at 60%.
-        QCOMPARE(w.book().averages[1], ValueCell(QStringLiteral("90")));
+        QCOMPARE(w.session().book.averages[1], ValueCell(QStringLiteral("90")));
     }
 
     void exampleClassOpens() {
@@ -234,7 +234,7 @@ private slots:
         QVERIFY(QFile::exists(example));
         MainWindow w;
         open(w, example);
-        QCOMPARE(w.book().studentCount, 25);
+        QCOMPARE(w.session().book.studentCount, 25);
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for Period 3 Science.grd"));
     }
 };

@@ -2,8 +2,8 @@
 #include "gui/common/screenhost.h"
 #include "gui/lessons/customperiodsdialog.h"
 #include "gui/lessons/plantextbox.h"
-#include "lessontesthelp.h"
 #include "gui/platform/filechooser.h"
+#include "lessontesthelp.h"
 
 #include <QDir>
 #include <QLabel>
@@ -41,15 +41,15 @@ class TestLessonCommands : public QObject {
         QVERIFY(w.fileItem(2)->isEnabled());
         QVERIFY(!w.toolbarButton(2)->isEnabled());
         QVERIFY(!w.toolbarButton(3)->isEnabled());
-        QVERIFY(!w.isHourglass());
+        QVERIFY(!w.isBusy());
     }
 
     static void verifyNoDocument(MainWindow& w) {
         QVERIFY(!editor(w));
         QVERIFY(w.toolbarButton(2)->isEnabled());
         QVERIFY(!w.fileItem(2)->isEnabled());
-        QVERIFY(!w.isHourglass());
-        QVERIFY(!w.plan().isBlankShape());
+        QVERIFY(!w.isBusy());
+        QVERIFY(!w.session().plan.isBlankShape());
     }
 
 private slots:
@@ -63,16 +63,16 @@ private slots:
         MainWindow w;
         QVERIFY(newPlan(w, QStringLiteral("week")));
         verifyDocumentOpen(w);
-        QCOMPARE(w.state().currentFilePath, QStringLiteral("week.pln"));
+        QCOMPARE(w.session().currentFilePath, QStringLiteral("week.pln"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for week.pln"));
-        QCOMPARE(w.state().unsavedChanges, 0);
+        QVERIFY(!w.session().hasUnsavedChanges());
         QTRY_VERIFY(!shownWindow(QStringLiteral("Form1")));
         for (int p = 0; p < 7; ++p)
             QCOMPARE(editor(w)->periodButton(p)->text(), QStringLiteral("Period %1").arg(p + 1));
 
         w.commandSave();
         QCOMPARE(fileBytes(QDir(folder).filePath(QStringLiteral("week.pln"))), defaultPlanBytes());
-        QCOMPARE(w.state().documentFolder, folder);
+        QCOMPARE(w.session().documentFolder, folder);
     }
 
     void newNamesThePlanFile_data() {
@@ -96,21 +96,21 @@ private slots:
         QVERIFY(dialog->defaultOption()->isChecked());
         QTest::keyClicks(dialog->nameBox(), typed);
         dialog->okButton()->click();
-        QCOMPARE(w.state().currentFilePath, fileName);
+        QCOMPARE(w.session().currentFilePath, fileName);
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for ") + fileName);
         verifyDocumentOpen(w);
     }
 
     void newCancelLeavesNoPlan() {
         MainWindow w;
-        w.state().currentFilePath = QStringLiteral("before.pln");
+        w.session().currentFilePath = QStringLiteral("before.pln");
         w.commandNew();
         auto* dialog = shownWindow<NewPlanDialog>(QStringLiteral("Form1"));
         QVERIFY(dialog);
         QTest::keyClick(dialog->nameBox(), Qt::Key_Escape);
         QVERIFY(!shownWindow(QStringLiteral("Form1")));
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory"));
-        QCOMPARE(w.state().currentFilePath, QStringLiteral("before.pln"));
+        QCOMPARE(w.session().currentFilePath, QStringLiteral("before.pln"));
         verifyNoDocument(w);
     }
 
@@ -145,7 +145,7 @@ private slots:
             QTest::keyClick(custom->nameBox(), Qt::Key_Return);
         }
         verifyDocumentOpen(w);
-        QCOMPARE(w.plan().periodNames,
+        QCOMPARE(w.session().plan.periodNames,
                  QStringList({"Math", "Read B", "Science an", "Period 4", "Art", "Music", "Gym"}));
         QCOMPARE(editor(w)->periodButton(2)->text(), QStringLiteral("Science an"));
     }
@@ -164,7 +164,7 @@ private slots:
         QVERIFY(dialog);
         QCOMPARE(dialog->nameBox()->text(), QStringLiteral("again"));
         QVERIFY(dialog->customOption()->isChecked());
-        QVERIFY(!w.plan().periodNames.contains(QStringLiteral("One")));
+        QVERIFY(!w.session().plan.periodNames.contains(QStringLiteral("One")));
         QVERIFY(!editor(w));
 
         // Ok again starts the names over.
@@ -175,8 +175,8 @@ private slots:
         QCOMPARE(custom->periodLabel()->text(), QStringLiteral("Period 1"));
         for (int p = 0; p < 7; ++p)
             custom->okButton()->click();
-        QCOMPARE(w.plan().periodNames.at(0), QStringLiteral("Period 1"));
-        QCOMPARE(w.plan().periodNames.at(2), QStringLiteral("Period 3"));
+        QCOMPARE(w.session().plan.periodNames.at(0), QStringLiteral("Period 1"));
+        QCOMPARE(w.session().plan.periodNames.at(2), QStringLiteral("Period 3"));
     }
 
     void duplicateTakesOnlyThePeriodNames() {
@@ -191,10 +191,10 @@ private slots:
         QCOMPARE(seen->nameFilters, QStringList{QStringLiteral("lesson files (*.pln)")});
         QCOMPARE(seen->typedName, QStringLiteral("*.pln"));
         verifyDocumentOpen(w);
-        QCOMPARE(w.plan().periodNames.at(0), QStringLiteral("Math"));
+        QCOMPARE(w.session().plan.periodNames.at(0), QStringLiteral("Math"));
         QCOMPARE(editor(w)->periodButton(6)->text(), QStringLiteral("P.E."));
-        QCOMPARE(w.plan().planTexts, QStringList(35));
-        QCOMPARE(w.state().currentFilePath, QStringLiteral("copy.pln"));
+        QCOMPARE(w.session().plan.planTexts, QStringList(35));
+        QCOMPARE(w.session().currentFilePath, QStringLiteral("copy.pln"));
 
         // The first Save writes into the folder the periods came from.
         w.commandSave();
@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(shownWindow<NewPlanDialog>(QStringLiteral("Form1")), dialog);
         QCOMPARE(dialog->nameBox()->text(), QStringLiteral("untitled"));
         QVERIFY(dialog->duplicateOption()->isChecked());
-        QCOMPARE(w.state().dialogOutcome, FileChooser::CancelText);
+        QCOMPARE(dialog->duplicateOutcome(), OpenOutcome::Cancelled);
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for untitled.pln"));
         verifyNoDocument(w);
     }
@@ -229,7 +229,7 @@ private slots:
             qPrintable(message->text));
         QCOMPARE(message->icon, QMessageBox::NoIcon);
         QCOMPARE(shownWindow<NewPlanDialog>(QStringLiteral("Form1")), dialog);
-        QVERIFY(w.state().dialogOutcome.isEmpty());
+        QCOMPARE(dialog->duplicateOutcome(), OpenOutcome::Failed);
         verifyNoDocument(w);
     }
 
@@ -243,15 +243,15 @@ private slots:
         QCOMPARE(seen->title, QStringLiteral("Open"));
         QCOMPARE(seen->typedName, QStringLiteral("*.pln"));
         verifyDocumentOpen(w);
-        QVERIFY(!w.tabStrip().isVisible());
+        QVERIFY(!w.gradeTabs().isVisible());
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for week-multiline.pln"));
-        QCOMPARE(w.state().currentFilePath, QStringLiteral("week-multiline.pln"));
-        QCOMPARE(w.state().unsavedChanges, 0);
+        QCOMPARE(w.session().currentFilePath, QStringLiteral("week-multiline.pln"));
+        QVERIFY(!w.session().hasUnsavedChanges());
         LessonEditorScreen* e = editor(w);
         QCOMPARE(e->textBox(23)->toPlainText(),
                  QStringLiteral("Lab: plant growth\nMeasure, record\nGraph results"));
         QCOMPARE(e->periodCaption(5), QStringLiteral("Art & Music"));
-        QCOMPARE(w.plan().planTexts.at(23),
+        QCOMPARE(w.session().plan.planTexts.at(23),
                  QStringLiteral("Lab: plant growth\r\nMeasure, record\r\nGraph results"));
 
         // Saved back unchanged, into the folder it came from.
@@ -284,7 +284,7 @@ private slots:
         QVERIFY2(message->text.startsWith(mentions), qPrintable(message->text));
         verifyNoDocument(w);
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory"));
-        QCOMPARE(w.state().currentFilePath, QFileInfo(path).fileName());
+        QCOMPARE(w.session().currentFilePath, QFileInfo(path).fileName());
     }
 
     void openCancelShowsNothing() {
@@ -324,7 +324,7 @@ private slots:
         openPlan(w, path);
         QVERIFY(editor(w));
         QTest::keyClicks(editor(w)->textBox(1), QStringLiteral("New text"));
-        QCOMPARE(w.state().unsavedChanges, 1);
+        QVERIFY(w.session().hasUnsavedChanges());
 
         auto seen = answerFileDialog(QDir(other).filePath(typed));
         w.commandSaveAs();
@@ -333,15 +333,15 @@ private slots:
         QCOMPARE(seen->acceptMode, QFileDialog::AcceptSave);
         const QByteArray copy = fileBytes(QDir(other).filePath(written));
         QVERIFY(copy.contains("\"New text\"\r\n"));
-        QCOMPARE(w.state().currentFilePath, QStringLiteral("week-multiline.pln"));
+        QCOMPARE(w.session().currentFilePath, QStringLiteral("week-multiline.pln"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for week-multiline.pln"));
-        QCOMPARE(w.state().unsavedChanges, 1);
+        QVERIFY(w.session().hasUnsavedChanges());
         QCOMPARE(QDir::currentPath(), other);
 
         // Save still writes the plan's own file in its own folder.
         w.commandSave();
         QCOMPARE(fileBytes(path), copy);
-        QCOMPARE(w.state().unsavedChanges, 0);
+        QVERIFY(!w.session().hasUnsavedChanges());
         QVERIFY(!QFile::exists(QDir(other).filePath(QStringLiteral("week-multiline.pln"))));
     }
 
@@ -351,16 +351,16 @@ private slots:
         MainWindow w;
         openPlan(w, path);
         QVERIFY(editor(w));
-        w.state().unsavedChanges = 1;
-        w.plan().planTexts[4] = QStringLiteral("\u4e2d"); // only a damaged plan could hold it
+        w.session().setUnsavedChanges(true);
+        w.session().plan.planTexts[4] = QStringLiteral("\u4e2d"); // only a damaged plan could hold it
         auto message = answerMessageBox(QMessageBox::Ok);
         w.commandSave();
         QVERIFY(message->seen);
         QVERIFY2(message->text.startsWith(QStringLiteral("Unable to SAVE this file. ")),
                  qPrintable(message->text));
-        QCOMPARE(w.state().unsavedChanges, 1);
+        QVERIFY(w.session().hasUnsavedChanges());
         QCOMPARE(fileBytes(path), fileBytes(fixture(QStringLiteral("week-multiline.pln"))));
-        QVERIFY(!w.isHourglass());
+        QVERIFY(!w.isBusy());
     }
 
     void aSecondNewBringsTheOpenDialogForward() {
@@ -385,8 +385,8 @@ private slots:
         openPlan(w, path);
         QVERIFY(editor(w));
         dialog->okButton()->click();
-        QCOMPARE(w.state().currentFilePath, QStringLiteral("week-multiline.pln"));
-        QCOMPARE(w.plan().periodNames.at(0), QStringLiteral("Math"));
+        QCOMPARE(w.session().currentFilePath, QStringLiteral("week-multiline.pln"));
+        QCOMPARE(w.session().plan.periodNames.at(0), QStringLiteral("Math"));
         QCOMPARE(w.findChildren<LessonEditorScreen*>().size(), 1);
     }
 };

@@ -79,7 +79,7 @@ private slots:
         for (int t = 0; t < 5; ++t)
             tabs << e_->dayTabs()->tabText(t);
         QCOMPARE(tabs, QStringList({"&Monday", "&Tuesday", "&Wednesday", "T&hursday", "&Friday"}));
-        QCOMPARE(w_->state().currentDayName, QStringLiteral("&Monday"));
+        QCOMPARE(e_->currentDayName(), QStringLiteral("&Monday"));
         QCOMPARE(boldButtons(e_), QList<int>{0});
         QCOMPARE(e_->expandedTextIndex(), -1);
         QCOMPARE(QApplication::focusWidget(), e_->textBox(0));
@@ -89,8 +89,8 @@ private slots:
 
     void anAmpersandInAPeriodNameStaysText() {
         w_->screens().closeAll();
-        w_->plan().periodNames[1] = QStringLiteral("Art & Music");
-        e_ = showLessonEditor(*w_);
+        w_->session().plan.periodNames[1] = QStringLiteral("Art & Music");
+        e_ = showLessonEditor(w_->context());
         QCOMPARE(e_->periodButton(1)->text(), QStringLiteral("Art && Music"));
         QCOMPARE(e_->periodCaption(1), QStringLiteral("Art & Music"));
         QCOMPARE(e_->periodCaption(0), QStringLiteral("Period 1"));
@@ -116,7 +116,7 @@ private slots:
         QTest::keyClick(box, Qt::Key(key));
         QCOMPARE(e_->dayTabs()->currentIndex(), to);
         if (to != from) {
-            QCOMPARE(w_->state().currentDayName, e_->dayTabs()->tabText(to));
+            QCOMPARE(e_->currentDayName(), e_->dayTabs()->tabText(to));
             QCOMPARE(boldButtons(e_), QList<int>{0});
             QCOMPARE(QApplication::focusWidget(), e_->textBox(7 * to));
         } else {
@@ -138,11 +138,11 @@ private slots:
         e_->textBox(2)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
         QCOMPARE(e_->dayTabs()->currentIndex(), day);
-        QCOMPARE(w_->state().currentDayName, e_->dayTabs()->tabText(day));
+        QCOMPARE(e_->currentDayName(), e_->dayTabs()->tabText(day));
         QCOMPARE(QApplication::focusWidget(), e_->textBox(7 * day));
         QCOMPARE(boldButtons(e_), QList<int>{0});
         QCOMPARE(e_->textBox(2)->toPlainText(), QString());
-        QCOMPARE(w_->state().unsavedChanges, 0);
+        QVERIFY(!w_->session().hasUnsavedChanges());
         QVERIFY(!QApplication::activePopupWidget());
     }
 
@@ -208,20 +208,20 @@ private slots:
     void doubleQuoteIsTypedAsAnApostrophe() {
         QTest::keyClicks(e_->textBox(3), QStringLiteral("Read \"Frog\" aloud"));
         QCOMPARE(e_->textBox(3)->toPlainText(), QStringLiteral("Read 'Frog' aloud"));
-        QCOMPARE(w_->plan().planTexts.at(3), QStringLiteral("Read 'Frog' aloud"));
-        QCOMPARE(w_->state().unsavedChanges, 1);
+        QCOMPARE(w_->session().plan.planTexts.at(3), QStringLiteral("Read 'Frog' aloud"));
+        QVERIFY(w_->session().hasUnsavedChanges());
         w_->commandSave();
         const QList<QByteArray> records =
             fileBytes(QDir(folder_).filePath(QStringLiteral("week.pln"))).split('\n');
         QCOMPARE(records.at(7 + 3), QByteArray("\"Read 'Frog' aloud\"\r"));
-        QCOMPARE(w_->state().unsavedChanges, 0);
+        QVERIFY(!w_->session().hasUnsavedChanges());
     }
 
     void lineBreaksAreStoredAsCarriageReturnLineFeed() {
         QTest::keyClicks(e_->textBox(0), QStringLiteral("one"));
         QTest::keyClick(e_->textBox(0), Qt::Key_Return);
         QTest::keyClicks(e_->textBox(0), QStringLiteral("two"));
-        QCOMPARE(w_->plan().planTexts.at(0), QStringLiteral("one\r\ntwo"));
+        QCOMPARE(w_->session().plan.planTexts.at(0), QStringLiteral("one\r\ntwo"));
     }
 
     void onlyTypedCharactersMarkTheChange_data() {
@@ -237,16 +237,16 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, unsaved);
         e_->textBox(2)->setPlainText(QStringLiteral("abc")); // filled by the program: no change
-        QCOMPARE(w_->state().unsavedChanges, 0);
+        QVERIFY(!w_->session().hasUnsavedChanges());
         QTest::keyClick(e_->textBox(2), Qt::Key(key));
-        QCOMPARE(w_->state().unsavedChanges, unsaved);
+        QCOMPARE(w_->session().hasUnsavedChanges(), unsaved == 1);
     }
 
     void aBoxHoldsAtMost180Characters() {
         PlanTextBox* box = e_->textBox(6);
         QTest::keyClicks(box, QString(200, u'x'));
         QCOMPARE(box->toPlainText().size(), 180);
-        QCOMPARE(w_->plan().planTexts.at(6).size(), 180);
+        QCOMPARE(w_->session().plan.planTexts.at(6).size(), 180);
 
         // A pasted text is cut to what still fits; a line break counts two.
         box->clear();
@@ -288,12 +288,12 @@ private slots:
         QCOMPARE(question->buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         QCOMPARE(*prompt, QStringLiteral("\n\n\n\nFILE NAME (8 characters max.)"));
 
-        QCOMPARE(w_->state().currentFilePath, QStringLiteral("lessons2.pln"));
+        QCOMPARE(w_->session().currentFilePath, QStringLiteral("lessons2.pln"));
         QCOMPARE(w_->windowTitle(), QStringLiteral("Quillory for lessons2.pln"));
-        QCOMPARE(w_->plan().planTexts, QStringList(35));
+        QCOMPARE(w_->session().plan.planTexts, QStringList(35));
         QCOMPARE(e_->textBox(34)->toPlainText(), QString());
         QCOMPARE(e_->periodButton(3)->text(), QStringLiteral("Period 4"));
-        QCOMPARE(w_->state().unsavedChanges, 1);
+        QVERIFY(w_->session().hasUnsavedChanges());
         QVERIFY(!QFile::exists(QDir(folder_).filePath(QStringLiteral("week.pln"))));
 
         w_->commandSave();
@@ -306,9 +306,9 @@ private slots:
         answerInputBox(QStringLiteral("next"));
         e_->clearButton()->click();
         QVERIFY(fileBytes(QDir(folder_).filePath(QStringLiteral("week.pln"))).contains("\"Keep me\""));
-        QCOMPARE(w_->state().currentFilePath, QStringLiteral("next.pln"));
-        QCOMPARE(w_->state().unsavedChanges, 0);
-        QCOMPARE(w_->plan().planTexts.at(0), QString());
+        QCOMPARE(w_->session().currentFilePath, QStringLiteral("next.pln"));
+        QVERIFY(!w_->session().hasUnsavedChanges());
+        QCOMPARE(w_->session().plan.planTexts.at(0), QString());
     }
 
     void clearCancelChangesNothing() {
@@ -316,8 +316,8 @@ private slots:
         auto question = answerMessageBox(QMessageBox::Cancel);
         e_->clearButton()->click();
         QVERIFY(question->seen);
-        QCOMPARE(w_->plan().planTexts.at(0), QStringLiteral("Stays"));
-        QCOMPARE(w_->state().currentFilePath, QStringLiteral("week.pln"));
+        QCOMPARE(w_->session().plan.planTexts.at(0), QStringLiteral("Stays"));
+        QCOMPARE(w_->session().currentFilePath, QStringLiteral("week.pln"));
     }
 
     void clearWithTheNameCancelledKeepsTheOldName() {
@@ -325,8 +325,8 @@ private slots:
         answerMessageBox(QMessageBox::No);
         answerInputBox(QString(), true);
         e_->clearButton()->click();
-        QCOMPARE(w_->plan().planTexts.at(0), QString());
-        QCOMPARE(w_->state().currentFilePath, QStringLiteral("week.pln"));
+        QCOMPARE(w_->session().plan.planTexts.at(0), QString());
+        QCOMPARE(w_->session().currentFilePath, QStringLiteral("week.pln"));
         QCOMPARE(w_->windowTitle(), QStringLiteral("Quillory for week.pln"));
     }
 

@@ -1,16 +1,16 @@
+#include "core/printing/printer.h"
 #include "gui/lessons/lessonprintdialog.h"
 #include "gui/lessons/plantextbox.h"
-#include "lessontesthelp.h"
-#include "core/printing/printer.h"
 #include "gui/platform/textboxlines.h"
+#include "lessontesthelp.h"
 
 #include <QDate>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
-#include <QStatusBar>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -118,10 +118,11 @@ private slots:
         QCOMPARE(question->buttons, QMessageBox::Ok | QMessageBox::Cancel);
         QVERIFY(!shownWindow(QStringLiteral("Form5")));
         QVERIFY2(w_->printer().ok(), qPrintable(w_->printer().error()));
-        QVERIFY(!w_->isHourglass());
+        QVERIFY(!w_->isBusy());
         // Without a system printer the printout is a PDF file, which the status bar names.
         QVERIFY(QFile::exists(pdfPath()));
-        QVERIFY2(w_->statusBar()->currentMessage().contains(pdfPath()), qPrintable(w_->statusBar()->currentMessage()));
+        QVERIFY2(w_->statusBar()->currentMessage().contains(pdfPath()),
+                 qPrintable(w_->statusBar()->currentMessage()));
 
         const Printer& printer = w_->printer();
         QCOMPARE(printer.pageCount(), 5);
@@ -133,8 +134,8 @@ private slots:
                      QStringList({QString(), QString(), "Lesson Plan for " + headings.at(page - 1), QString(),
                                   QStringLiteral("Period 1")}));
         }
-        QCOMPARE(w_->state().printChoice, 1);
-        QCOMPARE(w_->state().lessonPrintDate, QStringLiteral("03/06/1998"));
+        QCOMPARE(e_->lastPrintRequest().choice, LessonPrintout::FullWeek);
+        QCOMPARE(e_->lastPrintRequest().date, QStringLiteral("03/06/1998"));
     }
 
     void planTextsPrintInTheLinesTheirBoxesShow() {
@@ -191,7 +192,7 @@ private slots:
         QCOMPARE(lines.at(2), QStringLiteral("Lesson Plan for Wednesday 03/04/1998"));
         QVERIFY(lines.contains(QStringLiteral("Thursday gym")));
         QVERIFY(!lines.contains(QStringLiteral("Spelling list 4")));
-        QCOMPARE(w_->state().printChoice, 2);
+        QCOMPARE(e_->lastPrintRequest().choice, LessonPrintout::CurrentDay);
     }
 
     void aDateThatIsNoDateKeepsTheDialog_data() {
@@ -224,8 +225,8 @@ private slots:
         auto question = print(openPrintDialog(), QStringLiteral("03/02/1998"), QMessageBox::Cancel);
         QVERIFY(question->seen);
         QCOMPARE(w_->printer().pageCount(), 0);
-        QCOMPARE(w_->state().printChoice, 1);
-        QCOMPARE(w_->state().lessonPrintDate, QStringLiteral("03/02/1998"));
+        QCOMPARE(e_->lastPrintRequest().choice, LessonPrintout::FullWeek);
+        QCOMPARE(e_->lastPrintRequest().date, QStringLiteral("03/02/1998"));
         QVERIFY(!QFile::exists(pdfPath()));
     }
 
@@ -248,7 +249,7 @@ private slots:
         QVERIFY2((*failure)->text.startsWith(QStringLiteral("Unable to PRINT this file. ")),
                  qPrintable((*failure)->text));
         QVERIFY((*failure)->text.size() > QStringLiteral("Unable to PRINT this file. ").size());
-        QVERIFY(!w_->isHourglass());
+        QVERIFY(!w_->isBusy());
     }
 };
 
