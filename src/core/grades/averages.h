@@ -1,10 +1,9 @@
 #pragma once
 
+#include "core/grades/gradebook.h"
 #include "core/records/valuecell.h"
 
 #include <array>
-
-class Gradebook;
 
 // How a student's grand average is computed, styled and judged. A category average is the plain mean of
 // the category's grades with the marks "x" and "d" left out (100 when every grade is marked); the grand
@@ -14,8 +13,9 @@ class Gradebook;
 enum AverageStyleCode : int { RoundedStyle = 0, DecimalStyle = 1 };
 
 struct StudentAverageResult {
-    std::array<double, 12> categoryAverages{}; // categories 1 to 11; 0 for a category without grades
-    double average = 0;                        // the weighted sum, before the style is applied
+    std::array<double, Gradebook::CategoryCount + 1>
+        categoryAverages{}; // categories 1 to 11; 0 for a category without grades
+    double average = 0;     // the weighted sum, before the style is applied
 };
 
 // The category average of category c (1..11) for student s, and whether the category has grades at all.

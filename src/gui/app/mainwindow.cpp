@@ -82,42 +82,44 @@ void MainWindow::buildToolbar() {
     bar->setIconSize(QSize(22, 22));
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
-    toolbar_[1] = bar->addSeparator();
+    toolbarButtons_[1] = bar->addSeparator();
     for (const ToolbarButton& b : PushButtons) {
         QAction* action =
             bar->addAction(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(b.icon))), QString());
         action->setToolTip(QString::fromLatin1(b.tooltip));
         action->setText(QString::fromLatin1(b.tooltip).trimmed());
-        toolbar_[b.position] = action;
+        toolbarButtons_[b.position] = action;
     }
     auto* placeholder = new QWidget(bar);
     placeholder->setFixedWidth(Twips::toPixels(800));
-    toolbar_[11] = bar->addWidget(placeholder);
+    toolbarButtons_[11] = bar->addWidget(placeholder);
 
     modeGroup_ = new QActionGroup(this);
     modeGroup_->setExclusive(true);
-    toolbar_[12] = bar->addAction(QIcon(QStringLiteral(":/icons/lessons.svg")), QStringLiteral("Lessons"));
-    toolbar_[12]->setToolTip(QStringLiteral(" Lessons "));
-    toolbar_[13] = bar->addAction(QIcon(QStringLiteral(":/icons/grades.svg")), QStringLiteral("Grades"));
-    toolbar_[13]->setToolTip(QStringLiteral(" Grades"));
+    toolbarButtons_[12] =
+        bar->addAction(QIcon(QStringLiteral(":/icons/lessons.svg")), QStringLiteral("Lessons"));
+    toolbarButtons_[12]->setToolTip(QStringLiteral(" Lessons "));
+    toolbarButtons_[13] =
+        bar->addAction(QIcon(QStringLiteral(":/icons/grades.svg")), QStringLiteral("Grades"));
+    toolbarButtons_[13]->setToolTip(QStringLiteral(" Grades"));
     for (int i : {12, 13}) {
-        toolbar_[i]->setCheckable(true);
-        modeGroup_->addAction(toolbar_[i]);
+        toolbarButtons_[i]->setCheckable(true);
+        modeGroup_->addAction(toolbarButtons_[i]);
     }
     for (int i = 1; i <= 13; ++i)
-        toolbar_[i]->setObjectName(QStringLiteral("Toolbar1_%1").arg(i));
+        toolbarButtons_[i]->setObjectName(QStringLiteral("Toolbar1_%1").arg(i));
 
-    connect(toolbar_[2], &QAction::triggered, this, &MainWindow::commandNew);
-    connect(toolbar_[3], &QAction::triggered, this, &MainWindow::commandOpen);
-    connect(toolbar_[4], &QAction::triggered, this, &MainWindow::commandSave);
-    connect(toolbar_[5], &QAction::triggered, this, &MainWindow::commandSaveAs);
-    connect(toolbar_[6], &QAction::triggered, this, &MainWindow::commandPrint);
-    connect(toolbar_[7], &QAction::triggered, this, &MainWindow::commandBackup);
-    connect(toolbar_[8], &QAction::triggered, this, &MainWindow::commandRestore);
-    connect(toolbar_[9], &QAction::triggered, this, &MainWindow::commandDelete);
-    connect(toolbar_[10], &QAction::triggered, this, &MainWindow::commandExit);
-    connect(toolbar_[12], &QAction::triggered, this, &MainWindow::commandLessonsMode);
-    connect(toolbar_[13], &QAction::triggered, this, &MainWindow::commandGradesMode);
+    connect(toolbarButtons_[2], &QAction::triggered, this, &MainWindow::commandNew);
+    connect(toolbarButtons_[3], &QAction::triggered, this, &MainWindow::commandOpen);
+    connect(toolbarButtons_[4], &QAction::triggered, this, &MainWindow::commandSave);
+    connect(toolbarButtons_[5], &QAction::triggered, this, &MainWindow::commandSaveAs);
+    connect(toolbarButtons_[6], &QAction::triggered, this, &MainWindow::commandPrint);
+    connect(toolbarButtons_[7], &QAction::triggered, this, &MainWindow::commandBackup);
+    connect(toolbarButtons_[8], &QAction::triggered, this, &MainWindow::commandRestore);
+    connect(toolbarButtons_[9], &QAction::triggered, this, &MainWindow::commandDelete);
+    connect(toolbarButtons_[10], &QAction::triggered, this, &MainWindow::commandExit);
+    connect(toolbarButtons_[12], &QAction::triggered, this, &MainWindow::commandLessonsMode);
+    connect(toolbarButtons_[13], &QAction::triggered, this, &MainWindow::commandGradesMode);
 
     // The date panel: white on black at the right end of the top bar.
     auto* stretch = new QWidget(bar);
@@ -161,14 +163,14 @@ void MainWindow::buildMenus() {
         a->setEnabled(enabled);
         return a;
     };
-    addStudent_ = addItem(options, "addstud", "&Add a Student", false);
-    backup_ = addItem(options, "obackup", "&Backup", false);
-    restore_ = addItem(options, "orestore", "&Restore", false);
-    delete_ = addItem(options, "odelete", "&Delete", false);
-    connect(addStudent_, &QAction::triggered, this, &MainWindow::commandAddStudent);
-    connect(backup_, &QAction::triggered, this, &MainWindow::commandBackup);
-    connect(restore_, &QAction::triggered, this, &MainWindow::commandRestore);
-    connect(delete_, &QAction::triggered, this, &MainWindow::commandDelete);
+    addStudentItem_ = addItem(options, "addstud", "&Add a Student", false);
+    backupItem_ = addItem(options, "obackup", "&Backup", false);
+    restoreItem_ = addItem(options, "orestore", "&Restore", false);
+    deleteItem_ = addItem(options, "odelete", "&Delete", false);
+    connect(addStudentItem_, &QAction::triggered, this, &MainWindow::commandAddStudent);
+    connect(backupItem_, &QAction::triggered, this, &MainWindow::commandBackup);
+    connect(restoreItem_, &QAction::triggered, this, &MainWindow::commandRestore);
+    connect(deleteItem_, &QAction::triggered, this, &MainWindow::commandDelete);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("help"));
@@ -186,19 +188,19 @@ void MainWindow::buildCentralArea() {
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    tabStrip_ = new GradeTabStrip(central);
-    tabStrip_->hide();
-    tabStrip_->setEnabled(false);
-    layout->addWidget(tabStrip_);
+    gradeTabs_ = new GradeTabStrip(central);
+    gradeTabs_->hide();
+    gradeTabs_->setEnabled(false);
+    layout->addWidget(gradeTabs_);
     screens_ = new ScreenHost(central);
     layout->addWidget(screens_, 1);
     setCentralWidget(central);
 
-    connect(tabStrip_, &GradeTabStrip::captionPressed, this,
+    connect(gradeTabs_, &GradeTabStrip::captionPressed, this,
             [this](GradeTabStrip::Tab t) { onTabPressed(t); });
-    connect(tabStrip_, &GradeTabStrip::captionReleased, this,
+    connect(gradeTabs_, &GradeTabStrip::captionReleased, this,
             [this](GradeTabStrip::Tab t) { onTabReleased(t); });
-    connect(tabStrip_, &GradeTabStrip::captionClicked, this,
+    connect(gradeTabs_, &GradeTabStrip::captionClicked, this,
             [this](GradeTabStrip::Tab t) { onTabClicked(t); });
 }
 
@@ -214,7 +216,7 @@ void MainWindow::startUp() {
     if (session_.school.isEmpty() || session_.teacher.isEmpty() || session_.gradeLevel.isEmpty())
         commandStartupForm();
 
-    toolbar_[12]->setChecked(true);
+    toolbarButtons_[12]->setChecked(true);
     session_.activeMode = Session::Lessons;
     enterNoDocumentState();
     session_.setUnsavedChanges(false);
@@ -223,7 +225,7 @@ void MainWindow::startUp() {
 }
 
 QAction* MainWindow::toolbarButton(int position) const {
-    return position >= 1 && position <= 13 ? toolbar_[position] : nullptr;
+    return position >= 1 && position <= 13 ? toolbarButtons_[position] : nullptr;
 }
 
 QAction* MainWindow::fileItem(int index) const {
@@ -233,25 +235,25 @@ QAction* MainWindow::fileItem(int index) const {
 std::array<QAction*, 2> MainWindow::controlsOf(Command command) const {
     switch (command) {
     case Command::New:
-        return {toolbar_[2], fileItems_[0]};
+        return {toolbarButtons_[2], fileItems_[0]};
     case Command::Open:
-        return {toolbar_[3], fileItems_[1]};
+        return {toolbarButtons_[3], fileItems_[1]};
     case Command::Save:
-        return {toolbar_[4], fileItems_[2]};
+        return {toolbarButtons_[4], fileItems_[2]};
     case Command::SaveAs:
-        return {toolbar_[5], fileItems_[3]};
+        return {toolbarButtons_[5], fileItems_[3]};
     case Command::Print:
-        return {toolbar_[6], fileItems_[5]};
+        return {toolbarButtons_[6], fileItems_[5]};
     case Command::Backup:
-        return {toolbar_[7], backup_};
+        return {toolbarButtons_[7], backupItem_};
     case Command::Restore:
-        return {toolbar_[8], restore_};
+        return {toolbarButtons_[8], restoreItem_};
     case Command::Delete:
-        return {toolbar_[9], delete_};
+        return {toolbarButtons_[9], deleteItem_};
     case Command::Close:
         return {fileItems_[10], nullptr};
     case Command::AddStudent:
-        return {addStudent_, nullptr};
+        return {addStudentItem_, nullptr};
     }
     return {};
 }
@@ -268,7 +270,7 @@ void MainWindow::enterDocumentOpenState() {
     for (Command c : {Command::Save, Command::SaveAs, Command::Print, Command::Backup, Command::Close})
         setCommandEnabled(c, true);
     for (int b : {12, 13})
-        toolbar_[b]->setEnabled(false);
+        toolbarButtons_[b]->setEnabled(false);
 }
 
 void MainWindow::enterNoDocumentState() {
@@ -279,7 +281,7 @@ void MainWindow::enterNoDocumentState() {
     for (Command c : {Command::Save, Command::SaveAs, Command::Print, Command::Backup, Command::Close})
         setCommandEnabled(c, false);
     for (int b : {12, 13})
-        toolbar_[b]->setEnabled(true);
+        toolbarButtons_[b]->setEnabled(true);
     // "Add a Student" is offered only in grades mode; in lessons mode it keeps its state.
     if (session_.activeMode == Session::Grades)
         setCommandEnabled(Command::AddStudent, true);
@@ -348,13 +350,13 @@ void MainWindow::commandDelete() {}
 void MainWindow::commandAddStudent() {}
 
 void MainWindow::commandLessonsMode() {
-    toolbar_[12]->setChecked(true);
+    toolbarButtons_[12]->setChecked(true);
     setCommandEnabled(Command::AddStudent, false);
     session_.activeMode = Session::Lessons;
 }
 
 void MainWindow::commandGradesMode() {
-    toolbar_[13]->setChecked(true);
+    toolbarButtons_[13]->setChecked(true);
     setCommandEnabled(Command::AddStudent, true);
     session_.activeMode = Session::Grades;
 }
@@ -400,10 +402,10 @@ void MainWindow::commandClose() {
                 gradeCommands_->save();
         }
     }
-    tabStrip_->setPictureRaised(GradeTabStrip::NameEntry, false);
+    gradeTabs_->setPictureRaised(GradeTabStrip::NameEntry, false);
     // Every working screen shows the document being closed, so none may stay behind.
     screens_->closeAll();
-    tabStrip_->hide();
+    gradeTabs_->hide();
     setTitleCaption();
     enterNoDocumentState();
     session_.book.studentCount = 0;
@@ -412,14 +414,14 @@ void MainWindow::commandClose() {
 
 void MainWindow::onTabPressed(int tab) {
     if (tab == GradeTabStrip::GradeEntry || tab == GradeTabStrip::GradeReport) {
-        tabStrip_->setSelected(GradeTabStrip::EditGrid, false);
-        tabStrip_->setCaptionBold(static_cast<GradeTabStrip::Tab>(tab), true);
+        gradeTabs_->setSelected(GradeTabStrip::EditGrid, false);
+        gradeTabs_->setCaptionBold(static_cast<GradeTabStrip::Tab>(tab), true);
     }
 }
 
 void MainWindow::onTabReleased(int tab) {
     if (tab == GradeTabStrip::GradeEntry || tab == GradeTabStrip::GradeReport)
-        tabStrip_->setPictureRaised(static_cast<GradeTabStrip::Tab>(tab), true);
+        gradeTabs_->setPictureRaised(static_cast<GradeTabStrip::Tab>(tab), true);
 }
 
 void MainWindow::onTabClicked(int) {

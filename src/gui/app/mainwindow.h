@@ -50,7 +50,7 @@ public:
     void setBusy(bool busy) override;
     bool isBusy() const override { return busy_; }
     ScreenHost& screens() override { return *screens_; }
-    GradeTabStrip& gradeTabs() override { return *tabStrip_; }
+    GradeTabStrip& gradeTabs() override { return *gradeTabs_; }
 
     // The commands, as the toolbar and the menus dispatch them.
     void commandNew();
@@ -89,15 +89,15 @@ private:
     Printer* printer_ = nullptr;
     std::unique_ptr<GradeFileCommands> gradeCommands_;
     std::unique_ptr<LessonCommands> lessonCommands_;
-    GradeTabStrip* tabStrip_ = nullptr;
+    GradeTabStrip* gradeTabs_ = nullptr;
     ScreenHost* screens_ = nullptr;
     QLabel* dateLabel_ = nullptr;
-    QAction* toolbar_[14] = {};
+    QAction* toolbarButtons_[14] = {};
     QAction* fileItems_[12] = {};
-    QAction* addStudent_ = nullptr;
-    QAction* backup_ = nullptr;
-    QAction* restore_ = nullptr;
-    QAction* delete_ = nullptr;
+    QAction* addStudentItem_ = nullptr;
+    QAction* backupItem_ = nullptr;
+    QAction* restoreItem_ = nullptr;
+    QAction* deleteItem_ = nullptr;
     QActionGroup* modeGroup_ = nullptr;
     QPointer<QWidget> profileDialog_;
     bool busy_ = false;

@@ -44,14 +44,14 @@ ProfileDialog::ProfileDialog(const ScreenContext& context)
         boxes_[i]->setGeometry(Places[i].boxX, Places[i].y - 2, Places[i].boxWidth, 24);
     }
 
-    ok_ = new QPushButton(QStringLiteral("&Ok"), this);
-    ok_->setObjectName(QStringLiteral("Command1"));
-    ok_->setGeometry(BoardWidth - Frame - 100, BoardHeight - Frame - 42, 80, 28);
-    ok_->setStyleSheet(
+    okButton_ = new QPushButton(QStringLiteral("&Ok"), this);
+    okButton_->setObjectName(QStringLiteral("Command1"));
+    okButton_->setGeometry(BoardWidth - Frame - 100, BoardHeight - Frame - 42, 80, 28);
+    okButton_->setStyleSheet(
         QStringLiteral("QPushButton { background: #3b2a1a; color: #f5f5ee; border: 1px solid #f5f5ee;"
                        " border-radius: 3px; font-weight: bold; }"
                        "QPushButton:focus { border: 2px solid #ffffff; }"));
-    connect(ok_, &QPushButton::clicked, this, &ProfileDialog::accept);
+    connect(okButton_, &QPushButton::clicked, this, &ProfileDialog::accept);
 
     // Centre the board over the main window.
     const QRect host = context.host.dialogParent()->frameGeometry();
@@ -65,7 +65,7 @@ QLineEdit* ProfileDialog::makeBox(const QString& name, QString* field) {
     box->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; padding-left: 3px; }"));
     // Every keystroke becomes the profile at once: there is no Cancel.
     connect(box, &QLineEdit::textChanged, this, [field](const QString& text) { *field = text; });
-    connect(box, &QLineEdit::returnPressed, this, [this] { ok_->click(); });
+    connect(box, &QLineEdit::returnPressed, this, [this] { okButton_->click(); });
     return box;
 }
 

@@ -30,5 +30,5 @@ private:
 
     ScreenContext context_;
     QLineEdit* boxes_[4] = {};
-    QPushButton* ok_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 };

@@ -46,73 +46,73 @@ void EditGridLayout::setupUi(QWidget* screen) {
     screen->setWindowTitle(QStringLiteral("Edit Grid"));
     setupTopBand();
     setupLowerBand();
-    QWidget* order[] = {combo1,  cmdnextstudent, txtweight, cmdweight, cmddrop,
-                        spnfail, option1,        option2,   grdweight, grdscores};
+    QWidget* order[] = {studentList,   nextButton,    editBox,       enterButton, dropButton,
+                        failLimitSpin, decimalOption, roundedOption, weightGrid,  gradeGrid};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
-    screen->resize(Width, GridTop + grdscores->fullHeight() + 24);
+    screen->resize(Width, GridTop + gradeGrid->fullHeight() + 24);
 }
 
 void EditGridLayout::setupTopBand() {
     addLabel("lblstudentlist", QStringLiteral("Student List"), 6, 4, 144, 16);
-    combo1 = named(new QComboBox(screen_), "Combo1");
-    combo1->setEditable(false);
-    combo1->setGeometry(6, 22, 144, 26);
+    studentList = named(new QComboBox(screen_), "Combo1");
+    studentList->setEditable(false);
+    studentList->setGeometry(6, 22, 144, 26);
 
-    cmdnextstudent = named(new QPushButton(QStringLiteral("&Next"), screen_), "cmdnextstudent");
-    cmdnextstudent->setGeometry(154, 22, 54, 26);
+    nextButton = named(new QPushButton(QStringLiteral("&Next"), screen_), "cmdnextstudent");
+    nextButton->setGeometry(154, 22, 54, 26);
 
     addLabel("lblgrandavehead", QStringLiteral("Grand Average"), 214, 4, 94, 16);
-    lblgrandave = addLabel("lblgrandave", QString(), 214, 22, 84, 26);
-    lblgrandave->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    lblgrandave->setAlignment(Qt::AlignCenter);
-    QFont big = lblgrandave->font();
+    grandAverageLabel = addLabel("lblgrandave", QString(), 214, 22, 84, 26);
+    grandAverageLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    grandAverageLabel->setAlignment(Qt::AlignCenter);
+    QFont big = grandAverageLabel->font();
     big.setBold(true);
     big.setPointSize(big.pointSize() + 2);
-    lblgrandave->setFont(big);
-    setTextColour(lblgrandave, 0, 0, 128);
+    grandAverageLabel->setFont(big);
+    setTextColour(grandAverageLabel, 0, 0, 128);
 
     addLabel("lbleditbox", QStringLiteral("Edit Box"), 314, 4, 60, 16);
-    txtweight = named(new QLineEdit(screen_), "txtweight");
-    txtweight->setMaxLength(3);
-    txtweight->setAlignment(Qt::AlignCenter);
-    txtweight->setGeometry(314, 22, 46, 26);
-    txtweight->setEnabled(false);
+    editBox = named(new QLineEdit(screen_), "txtweight");
+    editBox->setMaxLength(3);
+    editBox->setAlignment(Qt::AlignCenter);
+    editBox->setGeometry(314, 22, 46, 26);
+    editBox->setEnabled(false);
 
-    cmdweight = named(new QPushButton(QStringLiteral("&Enter"), screen_), "cmdweight");
-    cmdweight->setGeometry(364, 22, 54, 26);
-    cmdweight->setEnabled(false);
-    cmddrop = named(new QPushButton(QStringLiteral("&Drop"), screen_), "cmddrop");
-    cmddrop->setGeometry(364, 52, 54, 26);
-    cmddrop->setEnabled(false);
+    enterButton = named(new QPushButton(QStringLiteral("&Enter"), screen_), "cmdweight");
+    enterButton->setGeometry(364, 22, 54, 26);
+    enterButton->setEnabled(false);
+    dropButton = named(new QPushButton(QStringLiteral("&Drop"), screen_), "cmddrop");
+    dropButton->setGeometry(364, 52, 54, 26);
+    dropButton->setEnabled(false);
     // Enter on a focused button presses that button.
-    for (QPushButton* button : {cmdnextstudent, cmdweight, cmddrop})
+    for (QPushButton* button : {nextButton, enterButton, dropButton})
         button->setAutoDefault(true);
 
     addLabel("lblfailhead", QStringLiteral("Failing Below"), 426, 4, 90, 16);
-    lblfail = addLabel("lblfail", QString(), 426, 22, 50, 26);
-    lblfail->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    lblfail->setAlignment(Qt::AlignCenter);
-    spnfail = named(new SpinButton(screen_), "spnfail");
-    spnfail->setGeometry(478, 20, 22, 30);
-    spnfail->upButton()->setToolTip(QStringLiteral("Raise the failing limit by 0.1"));
-    spnfail->downButton()->setToolTip(QStringLiteral("Lower the failing limit by 0.1"));
+    failLimitLabel = addLabel("lblfail", QString(), 426, 22, 50, 26);
+    failLimitLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    failLimitLabel->setAlignment(Qt::AlignCenter);
+    failLimitSpin = named(new SpinButton(screen_), "spnfail");
+    failLimitSpin->setGeometry(478, 20, 22, 30);
+    failLimitSpin->upButton()->setToolTip(QStringLiteral("Raise the failing limit by 0.1"));
+    failLimitSpin->downButton()->setToolTip(QStringLiteral("Lower the failing limit by 0.1"));
 
-    fraaverage = named(new QGroupBox(QStringLiteral("Average"), screen_), "fraaverage");
-    fraaverage->setGeometry(520, 2, 114, 62);
-    option1 = named(new QRadioButton(QStringLiteral("Decimal"), fraaverage), "Option1");
-    option1->setGeometry(8, 18, 100, 20);
-    option1->setChecked(true);
-    option2 = named(new QRadioButton(QStringLiteral("Rounded"), fraaverage), "Option2");
-    option2->setGeometry(8, 38, 100, 20);
+    averageFrame = named(new QGroupBox(QStringLiteral("Average"), screen_), "fraaverage");
+    averageFrame->setGeometry(520, 2, 114, 62);
+    decimalOption = named(new QRadioButton(QStringLiteral("Decimal"), averageFrame), "Option1");
+    decimalOption->setGeometry(8, 18, 100, 20);
+    decimalOption->setChecked(true);
+    roundedOption = named(new QRadioButton(QStringLiteral("Rounded"), averageFrame), "Option2");
+    roundedOption->setGeometry(8, 38, 100, 20);
     QLabel* note = addLabel("lblprintingnote", QStringLiteral("(also used in printing)"), 500, 64, 136, 16);
     note->setAlignment(Qt::AlignCenter);
     QFont small = note->font();
     small.setPointSize(std::max(6, small.pointSize() - 1));
     note->setFont(small);
 
-    cmdrefresh = named(new QPushButton(QStringLiteral("Refresh"), screen_), "cmdrefresh");
-    cmdrefresh->setVisible(false);
+    refreshButton = named(new QPushButton(QStringLiteral("Refresh"), screen_), "cmdrefresh");
+    refreshButton->setVisible(false);
 }
 
 void EditGridLayout::setupLowerBand() {
@@ -125,46 +125,46 @@ void EditGridLayout::setupLowerBand() {
     constexpr int averageX = Width - 6 - averageWidth;
     constexpr int scoresWidth = averageX - 4 - scoresX;
 
-    grdweight = named(new GradeGrid(GridRows, 1, screen_), "grdweight");
-    grdweight->setGeometry(weightX, GridTop, weightWidth, grdweight->fullHeight());
-    grdweight->setColumnWidth(0, weightWidth - 2 * grdweight->frameWidth());
-    grdweight->setFixedLook(false);
-    grdweight->setHighlight(false);
+    weightGrid = named(new GradeGrid(GridRows, 1, screen_), "grdweight");
+    weightGrid->setGeometry(weightX, GridTop, weightWidth, weightGrid->fullHeight());
+    weightGrid->setColumnWidth(0, weightWidth - 2 * weightGrid->frameWidth());
+    weightGrid->setFixedLook(false);
+    weightGrid->setHighlight(false);
 
-    grdscores = named(new GradeGrid(GridRows, Gradebook::MaxGrades, screen_), "grdscores");
-    grdscores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    grdscores->setGeometry(scoresX, GridTop, scoresWidth, grdscores->fullHeight());
-    grdscores->horizontalHeader()->setDefaultSectionSize(34);
-    grdscores->setFixedLook(false);
-    grdscores->setHighlight(false);
+    gradeGrid = named(new GradeGrid(GridRows, Gradebook::MaxGrades, screen_), "grdscores");
+    gradeGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    gradeGrid->setGeometry(scoresX, GridTop, scoresWidth, gradeGrid->fullHeight());
+    gradeGrid->horizontalHeader()->setDefaultSectionSize(34);
+    gradeGrid->setFixedLook(false);
+    gradeGrid->setHighlight(false);
 
     // Column 0 holds the category averages; column 1 is kept but not shown.
-    grdaverage = named(new GradeGrid(GridRows, 2, screen_), "grdaverage");
-    grdaverage->setGeometry(averageX, GridTop, averageWidth, grdaverage->fullHeight());
-    grdaverage->setColumnWidth(0, averageWidth - 2 * grdaverage->frameWidth());
-    grdaverage->setColumnHidden(1, true);
-    grdaverage->setColumnAlignment(0, Qt::AlignLeft);
-    grdaverage->setFixedLook(true);
-    grdaverage->setSelectionMode(QAbstractItemView::NoSelection);
-    grdaverage->setFocusPolicy(Qt::NoFocus);
+    averageGrid = named(new GradeGrid(GridRows, 2, screen_), "grdaverage");
+    averageGrid->setGeometry(averageX, GridTop, averageWidth, averageGrid->fullHeight());
+    averageGrid->setColumnWidth(0, averageWidth - 2 * averageGrid->frameWidth());
+    averageGrid->setColumnHidden(1, true);
+    averageGrid->setColumnAlignment(0, Qt::AlignLeft);
+    averageGrid->setFixedLook(true);
+    averageGrid->setSelectionMode(QAbstractItemView::NoSelection);
+    averageGrid->setFocusPolicy(Qt::NoFocus);
 
     // The heading and the category labels stand on the rows of the grids.
-    const int rowY = GridTop + grdweight->frameWidth();
+    const int rowY = GridTop + weightGrid->frameWidth();
     addLabel("lblcategoryhead", QStringLiteral("Grade Category"), labelX, rowY, labelWidth,
              GradeGrid::RowHeight)
         ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (int i = 0; i < Gradebook::CategoryCount; ++i) {
-        label20[i] = addLabel("", Gradebook::fixedCategoryNames().at(i + 1), labelX,
-                              rowY + (i + 1) * GradeGrid::RowHeight, labelWidth, GradeGrid::RowHeight);
-        label20[i]->setObjectName(QStringLiteral("Label20_%1").arg(i));
-        label20[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        setTextColour(label20[i], 0, 0, 0);
+        categoryLabels[i] = addLabel("", Gradebook::fixedCategoryNames().at(i + 1), labelX,
+                                     rowY + (i + 1) * GradeGrid::RowHeight, labelWidth, GradeGrid::RowHeight);
+        categoryLabels[i]->setObjectName(QStringLiteral("Label20_%1").arg(i));
+        categoryLabels[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        setTextColour(categoryLabels[i], 0, 0, 0);
     }
 
-    const int belowY = GridTop + grdweight->fullHeight() + 2;
-    lblweighttotal = addLabel("lblweighttotal", QString(), weightX, belowY, weightWidth, 20);
-    lblweighttotal->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    lblweighttotal->setAlignment(Qt::AlignCenter);
+    const int belowY = GridTop + weightGrid->fullHeight() + 2;
+    weightTotalLabel = addLabel("lblweighttotal", QString(), weightX, belowY, weightWidth, 20);
+    weightTotalLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    weightTotalLabel->setAlignment(Qt::AlignCenter);
     addLabel("lblavghead", QStringLiteral("avg."), averageX, belowY, averageWidth, 20)
         ->setAlignment(Qt::AlignCenter);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/grades/gradebook.h"
+
 #include <QString>
 #include <array>
 
@@ -22,23 +24,23 @@ public:
     // The colour of a label's text.
     static void setTextColour(QWidget* widget, int red, int green, int blue);
 
-    QComboBox* combo1 = nullptr;
-    QPushButton* cmdnextstudent = nullptr;
-    QLabel* lblgrandave = nullptr;
-    QLineEdit* txtweight = nullptr;
-    QPushButton* cmdweight = nullptr;
-    QPushButton* cmddrop = nullptr;
-    QLabel* lblfail = nullptr;
-    SpinButton* spnfail = nullptr;
-    QGroupBox* fraaverage = nullptr;
-    QRadioButton* option1 = nullptr;
-    QRadioButton* option2 = nullptr;
-    std::array<QLabel*, 11> label20{};
-    GradeGrid* grdweight = nullptr;
-    GradeGrid* grdscores = nullptr;
-    GradeGrid* grdaverage = nullptr;
-    QLabel* lblweighttotal = nullptr;
-    QPushButton* cmdrefresh = nullptr;
+    QComboBox* studentList = nullptr;
+    QPushButton* nextButton = nullptr;
+    QLabel* grandAverageLabel = nullptr;
+    QLineEdit* editBox = nullptr;
+    QPushButton* enterButton = nullptr;
+    QPushButton* dropButton = nullptr;
+    QLabel* failLimitLabel = nullptr;
+    SpinButton* failLimitSpin = nullptr;
+    QGroupBox* averageFrame = nullptr;
+    QRadioButton* decimalOption = nullptr;
+    QRadioButton* roundedOption = nullptr;
+    std::array<QLabel*, Gradebook::CategoryCount> categoryLabels{};
+    GradeGrid* weightGrid = nullptr;
+    GradeGrid* gradeGrid = nullptr;
+    GradeGrid* averageGrid = nullptr;
+    QLabel* weightTotalLabel = nullptr;
+    QPushButton* refreshButton = nullptr;
 
 private:
     void setupTopBand();

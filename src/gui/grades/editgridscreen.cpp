@@ -34,37 +34,37 @@ const QColor Black(0, 0, 0);
 
 EditGridScreen::EditGridScreen(const ScreenContext& context) : ChildScreen(context) {
     ui_.setupUi(this);
-    ui_.combo1->installEventFilter(this);
-    connect(ui_.combo1, &QComboBox::currentIndexChanged, this, [this](int index) {
+    ui_.studentList->installEventFilter(this);
+    connect(ui_.studentList, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
-            combo1Click();
+            showChosenStudent();
     });
-    connect(ui_.cmdnextstudent, &QPushButton::clicked, this, &EditGridScreen::cmdnextstudentClick);
-    connect(ui_.txtweight, &QLineEdit::textChanged, this, &EditGridScreen::txtweightChange);
-    connect(ui_.cmdweight, &QPushButton::clicked, this, &EditGridScreen::cmdweightClick);
-    connect(ui_.cmddrop, &QPushButton::clicked, this, &EditGridScreen::cmddropClick);
-    connect(ui_.spnfail, &SpinButton::spinUp, this, [this] { spnfailStep(0.1); });
-    connect(ui_.spnfail, &SpinButton::spinDown, this, [this] { spnfailStep(-0.1); });
-    connect(ui_.option1, &QRadioButton::toggled, this, [this](bool on) {
+    connect(ui_.nextButton, &QPushButton::clicked, this, &EditGridScreen::showNextStudent);
+    connect(ui_.editBox, &QLineEdit::textChanged, this, &EditGridScreen::editTextChanged);
+    connect(ui_.enterButton, &QPushButton::clicked, this, &EditGridScreen::enterEdit);
+    connect(ui_.dropButton, &QPushButton::clicked, this, &EditGridScreen::dropGrade);
+    connect(ui_.failLimitSpin, &SpinButton::spinUp, this, [this] { stepFailLimit(0.1); });
+    connect(ui_.failLimitSpin, &SpinButton::spinDown, this, [this] { stepFailLimit(-0.1); });
+    connect(ui_.decimalOption, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            optionClicked(DecimalStyle);
+            chooseAverageStyle(DecimalStyle);
     });
-    connect(ui_.option2, &QRadioButton::toggled, this, [this](bool on) {
+    connect(ui_.roundedOption, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            optionClicked(RoundedStyle);
+            chooseAverageStyle(RoundedStyle);
     });
-    connect(ui_.cmdrefresh, &QPushButton::clicked, this, &EditGridScreen::refreshStudent);
-    connect(ui_.grdweight, &GradeGrid::gridLostFocus, this, [this] {
+    connect(ui_.refreshButton, &QPushButton::clicked, this, &EditGridScreen::refreshStudent);
+    connect(ui_.weightGrid, &GradeGrid::gridLostFocus, this, [this] {
         savedWeightText =
-            ui_.grdweight->cellText(ui_.grdweight->currentRow(), ui_.grdweight->currentColumn());
+            ui_.weightGrid->cellText(ui_.weightGrid->currentRow(), ui_.weightGrid->currentColumn());
     });
-    connect(ui_.grdweight, &GradeGrid::gridMouseDown, this, &EditGridScreen::grdweightMouseDown);
-    connect(ui_.grdweight, &GradeGrid::gridClick, this, &EditGridScreen::grdweightClick);
-    connect(ui_.grdscores, &GradeGrid::gridLostFocus, this, [this] {
-        savedGradeText = ui_.grdscores->cellText(ui_.grdscores->currentRow(), ui_.grdscores->currentColumn());
+    connect(ui_.weightGrid, &GradeGrid::gridMouseDown, this, &EditGridScreen::weightGridPressed);
+    connect(ui_.weightGrid, &GradeGrid::gridClick, this, &EditGridScreen::weightGridClicked);
+    connect(ui_.gradeGrid, &GradeGrid::gridLostFocus, this, [this] {
+        savedGradeText = ui_.gradeGrid->cellText(ui_.gradeGrid->currentRow(), ui_.gradeGrid->currentColumn());
     });
-    connect(ui_.grdscores, &GradeGrid::gridMouseDown, this, &EditGridScreen::grdscoresMouseDown);
-    connect(ui_.grdscores, &GradeGrid::gridClick, this, &EditGridScreen::grdscoresClick);
+    connect(ui_.gradeGrid, &GradeGrid::gridMouseDown, this, &EditGridScreen::gradeGridPressed);
+    connect(ui_.gradeGrid, &GradeGrid::gridClick, this, &EditGridScreen::gradeGridClicked);
 }
 
 // ---- Showing the class --------------------------------------------------------------------------------
@@ -78,17 +78,17 @@ void EditGridScreen::activate() {
     Session& state = session();
     // An empty limit, and one that does not read as a number, counts as 0.
     if (state.failLimit.numericValue() == 0) {
-        ui_.lblfail->setText(QStringLiteral("70"));
+        ui_.failLimitLabel->setText(QStringLiteral("70"));
         state.failLimit = ValueCell(QStringLiteral("70"));
     } else {
-        ui_.lblfail->setText(state.failLimit.display());
+        ui_.failLimitLabel->setText(state.failLimit.display());
     }
     prepareGrids();
     refreshStudent();
-    setgradetypes();
+    setCategoryNames();
 }
 
-void EditGridScreen::setgradetypes() {
+void EditGridScreen::setCategoryNames() {
     Gradebook& book = session().book;
     if (!book.isFullShape())
         return;
@@ -100,21 +100,21 @@ void EditGridScreen::prepareGrids() {
     Gradebook& book = session().book;
     if (!book.isFullShape())
         return;
-    ui_.grdweight->setCellText(0, 0, QStringLiteral("%"));
+    ui_.weightGrid->setCellText(0, 0, QStringLiteral("%"));
     for (int c = 1; c <= Gradebook::CategoryCount; ++c) {
         if (!(book.weights[c].numericValue() > 0))
             book.weights[c] = ValueCell(0);
         styleCategoryLabel(c);
-        ui_.grdweight->setCellText(c, 0, book.weights[c].display());
+        ui_.weightGrid->setCellText(c, 0, book.weights[c].display());
     }
-    ui_.lblweighttotal->setText(numberText(book.weightTotal()));
-    ui_.grdweight->setEnabled(true);
+    ui_.weightTotalLabel->setText(numberText(book.weightTotal()));
+    ui_.weightGrid->setEnabled(true);
     for (int k = 1; k <= Gradebook::MaxGrades; ++k)
-        ui_.grdscores->setCellText(0, k - 1, QString::number(k));
+        ui_.gradeGrid->setCellText(0, k - 1, QString::number(k));
 }
 
 void EditGridScreen::styleCategoryLabel(int category) {
-    QLabel* label = ui_.label20[category - 1];
+    QLabel* label = ui_.categoryLabels[category - 1];
     const bool weighted = session().book.weights[category].numericValue() > 0;
     QFont font = label->font();
     font.setBold(weighted);
@@ -133,61 +133,61 @@ void EditGridScreen::refreshStudent() {
         const int count = book.gradeCountBound(c);
         // Cells beyond the category's count are left as they are.
         for (int g = 1; g <= count; ++g)
-            ui_.grdscores->setCellText(c, g - 1, book.grades(g, c, s).display());
-        ui_.grdaverage->setCellText(c, 0, numberText(result.categoryAverages[c]).left(5));
+            ui_.gradeGrid->setCellText(c, g - 1, book.grades(g, c, s).display());
+        ui_.averageGrid->setCellText(c, 0, numberText(result.categoryAverages[c]).left(5));
     }
     categoryAverages = result.categoryAverages;
     book.averages[s] =
-        applyAverageStyle(result.average, ui_.option2->isChecked() ? RoundedStyle : DecimalStyle);
+        applyAverageStyle(result.average, ui_.roundedOption->isChecked() ? RoundedStyle : DecimalStyle);
 
     QColor colour = Navy;
     if (isFailing(book.averages[s], session().failLimit))
         colour = Red;
     if (isTopMark(book.averages[s]))
         colour = Green;
-    setTextColour(ui_.lblgrandave, colour);
-    ui_.lblgrandave->setText(book.averages[s].display());
-    if (ui_.cmdnextstudent->isEnabled())
-        ui_.cmdnextstudent->setFocus();
+    setTextColour(ui_.grandAverageLabel, colour);
+    ui_.grandAverageLabel->setText(book.averages[s].display());
+    if (ui_.nextButton->isEnabled())
+        ui_.nextButton->setFocus();
 }
 
 // ---- Choosing a student -------------------------------------------------------------------------------
 
 void EditGridScreen::fillStudentList() {
     const Gradebook& book = session().book;
-    const QSignalBlocker hold(ui_.combo1);
-    ui_.combo1->clear();
+    const QSignalBlocker hold(ui_.studentList);
+    ui_.studentList->clear();
     for (int s = 0; s < book.studentCount && s < book.studentNames.size(); ++s)
-        ui_.combo1->addItem(book.studentNames[s]);
-    ui_.combo1->setCurrentIndex(-1);
+        ui_.studentList->addItem(book.studentNames[s]);
+    ui_.studentList->setCurrentIndex(-1);
 }
 
 void EditGridScreen::selectStudent(int position) {
-    if (ui_.combo1->currentIndex() == position)
-        combo1Click();
+    if (ui_.studentList->currentIndex() == position)
+        showChosenStudent();
     else
-        ui_.combo1->setCurrentIndex(position);
+        ui_.studentList->setCurrentIndex(position);
 }
 
-void EditGridScreen::combo1Click() {
-    currentStudent = ui_.combo1->currentIndex();
+void EditGridScreen::showChosenStudent() {
+    currentStudent = ui_.studentList->currentIndex();
     refreshStudent();
 }
 
-void EditGridScreen::cmdnextstudentClick() {
-    const int selected = ui_.combo1->currentIndex();
-    ui_.combo1->setCurrentIndex(selected + 1 >= ui_.combo1->count() ? 0 : selected + 1);
-    currentStudent = ui_.combo1->currentIndex();
+void EditGridScreen::showNextStudent() {
+    const int selected = ui_.studentList->currentIndex();
+    ui_.studentList->setCurrentIndex(selected + 1 >= ui_.studentList->count() ? 0 : selected + 1);
+    currentStudent = ui_.studentList->currentIndex();
     refreshStudent();
 }
 
 bool EditGridScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui_.combo1 && event->type() == QEvent::FocusOut) {
+    if (watched == ui_.studentList && event->type() == QEvent::FocusOut) {
         // Leaving the list lands on "Next"; opening its drop-down or switching windows is no leaving.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
-            ui_.cmdnextstudent->isEnabled())
-            ui_.cmdnextstudent->setFocus();
+            ui_.nextButton->isEnabled())
+            ui_.nextButton->setFocus();
     }
     return ChildScreen::eventFilter(watched, event);
 }
@@ -195,18 +195,18 @@ bool EditGridScreen::eventFilter(QObject* watched, QEvent* event) {
 // ---- Average style and failing limit ------------------------------------------------------------
 
 // The style chosen here is also the one the printed reports use; it is not saved.
-void EditGridScreen::optionClicked(int style) {
+void EditGridScreen::chooseAverageStyle(int style) {
     session().averageStyle = static_cast<std::int16_t>(style);
     refreshStudent();
 }
 
-void EditGridScreen::spnfailStep(double delta) {
-    const double limit = leadingNumber(ui_.lblfail->text());
+void EditGridScreen::stepFailLimit(double delta) {
+    const double limit = leadingNumber(ui_.failLimitLabel->text());
     // The limit stays within 0 to 100; a limit that is not a whole number of tenths stops at the bounds.
     if (delta < 0 ? limit <= 0 : limit >= 100)
         return;
     const QString text = numberText(std::clamp(limit + delta, 0.0, 100.0));
-    ui_.lblfail->setText(text);
+    ui_.failLimitLabel->setText(text);
     session().failLimit = ValueCell(text);
 }
 
@@ -219,150 +219,150 @@ int EditGridScreen::selectedSingleRow(GradeGrid* grid, bool singleColumn) {
     return ranges[0].topRow() == 0 ? -1 : ranges[0].topRow();
 }
 
-void EditGridScreen::grdweightMouseDown() {
-    const auto ranges = ui_.grdweight->selectedRanges();
+void EditGridScreen::weightGridPressed() {
+    const auto ranges = ui_.weightGrid->selectedRanges();
     if (!ranges.isEmpty() && ranges[0].topRow() != 0)
-        ui_.grdweight->setHighlight(true);
+        ui_.weightGrid->setHighlight(true);
 }
 
-void EditGridScreen::grdweightClick() {
-    const int row = selectedSingleRow(ui_.grdweight, false);
+void EditGridScreen::weightGridClicked() {
+    const int row = selectedSingleRow(ui_.weightGrid, false);
     if (row < 0) {
-        resetEdit(ui_.grdweight);
+        resetEdit(ui_.weightGrid);
         return;
     }
-    editTarget = 1;
-    editColumn = ui_.grdweight->selectedRanges()[0].leftColumn();
+    editTarget = WeightEdited;
+    editColumn = ui_.weightGrid->selectedRanges()[0].leftColumn();
     editRow = row;
-    startEdit(ui_.grdweight->cellText(editRow, editColumn));
+    startEdit(ui_.weightGrid->cellText(editRow, editColumn));
 }
 
-void EditGridScreen::grdscoresMouseDown() {
-    const auto ranges = ui_.grdscores->selectedRanges();
+void EditGridScreen::gradeGridPressed() {
+    const auto ranges = ui_.gradeGrid->selectedRanges();
     const QString clicked =
-        ui_.grdscores->cellText(ui_.grdscores->currentRow(), ui_.grdscores->currentColumn());
+        ui_.gradeGrid->cellText(ui_.gradeGrid->currentRow(), ui_.gradeGrid->currentColumn());
     if (!clicked.isEmpty() && !ranges.isEmpty() && ranges[0].topRow() != 0)
-        ui_.grdscores->setHighlight(true);
+        ui_.gradeGrid->setHighlight(true);
 }
 
-void EditGridScreen::grdscoresClick() {
-    const int row = selectedSingleRow(ui_.grdscores, true);
-    const int column = row < 0 ? -1 : ui_.grdscores->selectedRanges()[0].leftColumn();
+void EditGridScreen::gradeGridClicked() {
+    const int row = selectedSingleRow(ui_.gradeGrid, true);
+    const int column = row < 0 ? -1 : ui_.gradeGrid->selectedRanges()[0].leftColumn();
     // Only grades that exist can be edited: an empty cell is a grade number not given yet.
-    if (row < 0 || ui_.grdscores->cellText(row, column).isEmpty()) {
-        resetEdit(ui_.grdscores);
+    if (row < 0 || ui_.gradeGrid->cellText(row, column).isEmpty()) {
+        resetEdit(ui_.gradeGrid);
         return;
     }
-    editTarget = 2;
+    editTarget = GradeEdited;
     editColumn = column;
     editRow = row;
-    startEdit(ui_.grdscores->cellText(editRow, editColumn));
+    startEdit(ui_.gradeGrid->cellText(editRow, editColumn));
 }
 
 void EditGridScreen::startEdit(const QString& cellText) {
     // The cell's text before the edit, to be put back when the edit ends with an empty box.
-    (editTarget == 2 ? savedGradeText : savedWeightText) = cellText;
-    ui_.txtweight->setEnabled(true);
-    ui_.txtweight->setFocus();
-    ui_.txtweight->setText(cellText);
-    ui_.txtweight->selectAll();
-    ui_.cmdnextstudent->setEnabled(false);
-    ui_.grdscores->setEnabled(false);
-    ui_.grdweight->setEnabled(false);
+    (editTarget == GradeEdited ? savedGradeText : savedWeightText) = cellText;
+    ui_.editBox->setEnabled(true);
+    ui_.editBox->setFocus();
+    ui_.editBox->setText(cellText);
+    ui_.editBox->selectAll();
+    ui_.nextButton->setEnabled(false);
+    ui_.gradeGrid->setEnabled(false);
+    ui_.weightGrid->setEnabled(false);
 }
 
 void EditGridScreen::resetEdit(GradeGrid* grid) {
     grid->setHighlight(false);
-    ui_.txtweight->clear();
-    ui_.txtweight->setEnabled(false);
-    ui_.cmdweight->setEnabled(false);
-    ui_.cmdnextstudent->setEnabled(true);
-    ui_.cmdnextstudent->setFocus();
+    ui_.editBox->clear();
+    ui_.editBox->setEnabled(false);
+    ui_.enterButton->setEnabled(false);
+    ui_.nextButton->setEnabled(true);
+    ui_.nextButton->setFocus();
 }
 
-void EditGridScreen::txtweightChange(const QString& text) {
+void EditGridScreen::editTextChanged(const QString& text) {
     bool acceptable = isNumericText(text);
-    if (editTarget == 2)
+    if (editTarget == GradeEdited)
         acceptable = acceptable || text == u"x" || text == u"d";
     if (acceptable) {
-        ui_.cmdweight->setEnabled(true);
-        ui_.cmdweight->setDefault(true);
-        if (editTarget == 2)
-            ui_.cmddrop->setEnabled(true);
+        ui_.enterButton->setEnabled(true);
+        ui_.enterButton->setDefault(true);
+        if (editTarget == GradeEdited)
+            ui_.dropButton->setEnabled(true);
     } else if (!text.isEmpty()) {
-        ui_.txtweight->clear(); // a keystroke that makes the text unacceptable clears the whole box
-        return;                 // the change to the empty text shows it in the cell
+        ui_.editBox->clear(); // a keystroke that makes the text unacceptable clears the whole box
+        return;               // the change to the empty text shows it in the cell
     }
-    if (editTarget == 2)
-        ui_.grdscores->setCellText(editRow, editColumn, ui_.txtweight->text());
-    else if (editTarget == 1)
-        ui_.grdweight->setCellText(editRow, editColumn, ui_.txtweight->text());
+    if (editTarget == GradeEdited)
+        ui_.gradeGrid->setCellText(editRow, editColumn, ui_.editBox->text());
+    else if (editTarget == WeightEdited)
+        ui_.weightGrid->setCellText(editRow, editColumn, ui_.editBox->text());
 }
 
 void EditGridScreen::finishEdit() {
-    ui_.txtweight->clear();
-    ui_.txtweight->setEnabled(false);
-    ui_.cmdweight->setEnabled(false);
-    ui_.cmddrop->setEnabled(false);
-    ui_.cmdnextstudent->setEnabled(true);
-    ui_.grdscores->setEnabled(true);
-    ui_.grdweight->setEnabled(true);
+    ui_.editBox->clear();
+    ui_.editBox->setEnabled(false);
+    ui_.enterButton->setEnabled(false);
+    ui_.dropButton->setEnabled(false);
+    ui_.nextButton->setEnabled(true);
+    ui_.gradeGrid->setEnabled(true);
+    ui_.weightGrid->setEnabled(true);
 }
 
-void EditGridScreen::cmdweightClick() {
-    if (editTarget == 2)
+void EditGridScreen::enterEdit() {
+    if (editTarget == GradeEdited)
         enterGrade();
-    else if (editTarget == 1)
+    else if (editTarget == WeightEdited)
         enterWeight();
 }
 
 void EditGridScreen::enterGrade() {
-    ui_.grdscores->setHighlight(false);
+    ui_.gradeGrid->setHighlight(false);
     Gradebook& book = session().book;
-    const QString text = ui_.txtweight->text();
-    const int s = ui_.combo1->currentIndex();
+    const QString text = ui_.editBox->text();
+    const int s = ui_.studentList->currentIndex();
     if (text.isEmpty() || s < 0 || s >= book.studentCount) {
         finishEdit();
-        ui_.grdscores->setCellText(editRow, editColumn, savedGradeText);
-        ui_.cmdnextstudent->setFocus();
+        ui_.gradeGrid->setCellText(editRow, editColumn, savedGradeText);
+        ui_.nextButton->setFocus();
         return;
     }
     book.grades(editColumn + 1, editRow, s) = ValueCell(text);
     finishEdit();
-    ui_.grdscores->setCellText(editRow, editColumn, book.grades(editColumn + 1, editRow, s).display());
+    ui_.gradeGrid->setCellText(editRow, editColumn, book.grades(editColumn + 1, editRow, s).display());
     session().setUnsavedChanges(true);
     refreshStudent();
-    ui_.cmdnextstudent->setFocus();
+    ui_.nextButton->setFocus();
 }
 
 void EditGridScreen::enterWeight() {
-    ui_.grdweight->setHighlight(false);
+    ui_.weightGrid->setHighlight(false);
     Gradebook& book = session().book;
-    const QString text = ui_.txtweight->text();
+    const QString text = ui_.editBox->text();
     if (text.isEmpty()) {
         finishEdit();
-        ui_.grdweight->setCellText(editRow, editColumn, savedWeightText);
-        ui_.cmdnextstudent->setFocus();
+        ui_.weightGrid->setCellText(editRow, editColumn, savedWeightText);
+        ui_.nextButton->setFocus();
         return;
     }
-    ui_.grdweight->setCellText(editRow, editColumn, text);
+    ui_.weightGrid->setCellText(editRow, editColumn, text);
     // A weight that is 0 or below is kept as the number 0; any other weight as it was typed.
     book.weights[editRow] = ValueCell(text);
     if (!(book.weights[editRow].numericValue() > 0))
         book.weights[editRow] = ValueCell(0);
     styleCategoryLabel(editRow);
-    ui_.lblweighttotal->setText(numberText(book.weightTotal()));
+    ui_.weightTotalLabel->setText(numberText(book.weightTotal()));
     finishEdit();
-    ui_.grdweight->setCellText(editRow, editColumn, book.weights[editRow].display());
+    ui_.weightGrid->setCellText(editRow, editColumn, book.weights[editRow].display());
     refreshStudent();
-    ui_.cmdnextstudent->setFocus();
+    ui_.nextButton->setFocus();
     session().setUnsavedChanges(true);
 }
 
-void EditGridScreen::cmddropClick() {
-    if (editTarget != 2)
+void EditGridScreen::dropGrade() {
+    if (editTarget != GradeEdited)
         return;
-    ui_.grdscores->setHighlight(false);
+    ui_.gradeGrid->setHighlight(false);
     Gradebook& book = session().book;
     const QString text = book.categoryNames.value(editRow) + QStringLiteral(" grade # ") +
                          QString::number(editColumn + 1) + QStringLiteral(" will be dropped") + QChar(10) +
@@ -372,8 +372,8 @@ void EditGridScreen::cmddropClick() {
         Messages::ask(this, text, QStringLiteral("Drop a Grade"), QMessageBox::Ok | QMessageBox::Cancel,
                       QMessageBox::Critical, QMessageBox::Cancel);
     if (answer != QMessageBox::Ok) {
-        ui_.cmddrop->setEnabled(false);
-        cmdweightClick();
+        ui_.dropButton->setEnabled(false);
+        enterEdit();
         return;
     }
     for (int i = 0; i < book.studentCount; ++i)
@@ -381,15 +381,15 @@ void EditGridScreen::cmddropClick() {
     finishEdit();
     session().setUnsavedChanges(true);
     refreshStudent();
-    ui_.cmdnextstudent->setFocus();
+    ui_.nextButton->setFocus();
 }
 
 void EditGridScreen::keyPressEvent(QKeyEvent* event) {
     // Enter pressed where no button takes it presses the default button.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && ui_.cmdweight->isDefault() &&
-        ui_.cmdweight->isEnabled()) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && ui_.enterButton->isDefault() &&
+        ui_.enterButton->isEnabled()) {
         event->accept();
-        ui_.cmdweight->click();
+        ui_.enterButton->click();
         return;
     }
     ChildScreen::keyPressEvent(event);

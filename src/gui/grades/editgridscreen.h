@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/grades/gradebook.h"
 #include "gui/common/childscreen.h"
 #include "gui/grades/editgridlayout.h"
 
@@ -19,14 +20,14 @@ public:
     explicit EditGridScreen(const ScreenContext& context);
 
     // Sets the gradebook's category names 1 to 11 to the fixed names.
-    void setgradetypes();
-    // Recomputes and shows the student at CurrentStudent.
+    void setCategoryNames();
+    // Recomputes and shows the student at currentStudent.
     void refreshStudent();
     // Fills the weights grid, the category label styles, the weight total and the grade-number headings.
     void prepareGrids();
 
     // The student list: position i is student i. Selecting a position shows that student.
-    QComboBox* combo1() const { return ui_.combo1; }
+    QComboBox* studentList() const { return ui_.studentList; }
     // Replaces the list by the class's student names (signals held back while filling).
     void fillStudentList();
     // Selects position in the list and shows that student, also when it was selected already.
@@ -34,10 +35,11 @@ public:
 
     // Screen state.
     int currentStudent = 0;
-    int editTarget = 0; // 1 a weight, 2 a grade is being edited
+    enum EditTarget { NothingEdited = 0, WeightEdited = 1, GradeEdited = 2 };
+    EditTarget editTarget = NothingEdited;
     int editRow = 0;    // the category
     int editColumn = 0; // grade number - 1
-    std::array<double, 12> categoryAverages{};
+    std::array<double, Gradebook::CategoryCount + 1> categoryAverages{};
     QString savedWeightText;
     QString savedGradeText;
 
@@ -48,19 +50,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void optionClicked(int style);
-    void combo1Click();
-    void cmdnextstudentClick();
-    void spnfailStep(double delta);
-    void grdweightMouseDown();
-    void grdweightClick();
-    void grdscoresMouseDown();
-    void grdscoresClick();
-    void txtweightChange(const QString& text);
-    void cmdweightClick();
+    void chooseAverageStyle(int style);
+    void showChosenStudent();
+    void showNextStudent();
+    void stepFailLimit(double delta);
+    void weightGridPressed();
+    void weightGridClicked();
+    void gradeGridPressed();
+    void gradeGridClicked();
+    void editTextChanged(const QString& text);
+    void enterEdit();
     void enterGrade();
     void enterWeight();
-    void cmddropClick();
+    void dropGrade();
 
     void startEdit(const QString& cellText);
     void resetEdit(GradeGrid* grid);

@@ -17,32 +17,32 @@ CustomPeriodsDialog::CustomPeriodsDialog(const ScreenContext& context, NewPlanDi
     setWindowTitle(QStringLiteral("Custom"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    label2_ = new QLabel(QStringLiteral("Period:"), this);
-    label2_->setObjectName(QStringLiteral("Label2"));
-    label2_->setAlignment(Qt::AlignCenter);
-    label2_->setGeometry(16, 12, 160, 20);
+    periodLabel_ = new QLabel(QStringLiteral("Period:"), this);
+    periodLabel_->setObjectName(QStringLiteral("Label2"));
+    periodLabel_->setAlignment(Qt::AlignCenter);
+    periodLabel_->setGeometry(16, 12, 160, 20);
 
-    text1_ = new QLineEdit(this);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setMaxLength(10);
-    text1_->setAlignment(Qt::AlignCenter);
-    text1_->setValidator(new PeriodNameValidator(text1_));
-    text1_->setGeometry(16, 36, 160, 24);
+    nameBox_ = new QLineEdit(this);
+    nameBox_->setObjectName(QStringLiteral("Text1"));
+    nameBox_->setMaxLength(10);
+    nameBox_->setAlignment(Qt::AlignCenter);
+    nameBox_->setValidator(new PeriodNameValidator(nameBox_));
+    nameBox_->setGeometry(16, 36, 160, 24);
 
     auto* hint = new QLabel(QStringLiteral("(10) characters only"), this);
     hint->setObjectName(QStringLiteral("Label1"));
     hint->setAlignment(Qt::AlignCenter);
     hint->setGeometry(16, 64, 160, 18);
 
-    ok_ = new QPushButton(QStringLiteral("&Ok"), this);
-    ok_->setObjectName(QStringLiteral("Command1"));
-    ok_->setGeometry(192, 12, 84, 28);
-    ok_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancel_->setObjectName(QStringLiteral("Command2"));
-    cancel_->setGeometry(192, 48, 84, 28);
-    connect(ok_, &QPushButton::clicked, this, &CustomPeriodsDialog::ok);
-    connect(cancel_, &QPushButton::clicked, this, &CustomPeriodsDialog::reject);
+    okButton_ = new QPushButton(QStringLiteral("&Ok"), this);
+    okButton_->setObjectName(QStringLiteral("Command1"));
+    okButton_->setGeometry(192, 12, 84, 28);
+    okButton_->setDefault(true);
+    cancelButton_ = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancelButton_->setObjectName(QStringLiteral("Command2"));
+    cancelButton_->setGeometry(192, 48, 84, 28);
+    connect(okButton_, &QPushButton::clicked, this, &CustomPeriodsDialog::ok);
+    connect(cancelButton_, &QPushButton::clicked, this, &CustomPeriodsDialog::reject);
 
     setFixedSize(292, 96);
 }
@@ -50,30 +50,30 @@ CustomPeriodsDialog::CustomPeriodsDialog(const ScreenContext& context, NewPlanDi
 // Each showing starts again at period 1.
 void CustomPeriodsDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    x = 0;
-    label2_->setText(QStringLiteral("Period ") + QString::number(1));
-    text1_->setFocus(Qt::ActiveWindowFocusReason);
+    namesTaken = 0;
+    periodLabel_->setText(QStringLiteral("Period ") + QString::number(1));
+    nameBox_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 bool CustomPeriodsDialog::event(QEvent* event) {
     const bool handled = QDialog::event(event);
     if (event->type() == QEvent::WindowActivate)
-        text1_->setFocus(Qt::ActiveWindowFocusReason);
+        nameBox_->setFocus(Qt::ActiveWindowFocusReason);
     return handled;
 }
 
 void CustomPeriodsDialog::ok() {
-    if (text1_->text().isEmpty())
-        text1_->setText(LessonPlan::defaultPeriodName(x));
+    if (nameBox_->text().isEmpty())
+        nameBox_->setText(LessonPlan::defaultPeriodName(namesTaken));
     LessonPlan& plan = context_.session.plan;
     if (!plan.isBlankShape())
         plan.makeBlank();
-    plan.periodNames[x] = text1_->text();
-    ++x;
-    if (x < LessonPlan::PeriodCount) {
-        label2_->setText(QStringLiteral("Period ") + QString::number(x + 1));
-        text1_->clear();
-        text1_->setFocus(Qt::OtherFocusReason);
+    plan.periodNames[namesTaken] = nameBox_->text();
+    ++namesTaken;
+    if (namesTaken < LessonPlan::PeriodCount) {
+        periodLabel_->setText(QStringLiteral("Period ") + QString::number(namesTaken + 1));
+        nameBox_->clear();
+        nameBox_->setFocus(Qt::OtherFocusReason);
         return;
     }
     hide();

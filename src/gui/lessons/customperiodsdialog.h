@@ -20,12 +20,12 @@ public:
     CustomPeriodsDialog(const ScreenContext& context, NewPlanDialog* newDialog);
 
     // The number of period names taken so far, 0 to 7.
-    std::int16_t x = 0;
+    std::int16_t namesTaken = 0;
 
-    QLabel* periodLabel() const { return label2_; }
-    QLineEdit* nameBox() const { return text1_; }
-    QPushButton* okButton() const { return ok_; }
-    QPushButton* cancelButton() const { return cancel_; }
+    QLabel* periodLabel() const { return periodLabel_; }
+    QLineEdit* nameBox() const { return nameBox_; }
+    QPushButton* okButton() const { return okButton_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
 
 public slots:
     void reject() override; // "&Cancel", Esc and the close box
@@ -40,8 +40,8 @@ private:
 
     ScreenContext context_;
     QPointer<NewPlanDialog> newDialog_; // hidden while this dialog is up
-    QLabel* label2_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QPushButton* ok_ = nullptr;
-    QPushButton* cancel_ = nullptr;
+    QLabel* periodLabel_ = nullptr;
+    QLineEdit* nameBox_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };

@@ -31,7 +31,8 @@ constexpr int ExpandedHeight = 720;
 constexpr int PageWidth = Margin + BoxWidth + Margin;
 constexpr int PageHeight = Margin + 6 * RowSpacing + ExpandedHeight + Margin;
 
-const char* const DayCaptions[5] = {"&Monday", "&Tuesday", "&Wednesday", "T&hursday", "&Friday"};
+const char* const DayCaptions[LessonPlan::DayCount] = {"&Monday", "&Tuesday", "&Wednesday", "T&hursday",
+                                                       "&Friday"};
 
 int px(int twips) {
     return Twips::toPixels(twips);
@@ -52,28 +53,28 @@ QFont boxFont() {
 LessonEditorScreen::LessonEditorScreen(const ScreenContext& context) : ChildScreen(context) {
     setObjectName(QStringLiteral("form2"));
 
-    clear_ = new QPushButton(QStringLiteral("&Clear"), this);
-    clear_->setObjectName(QStringLiteral("Command2"));
-    clear_->setGeometry(px(Margin), px(Margin), px(ButtonWidth), px(435));
-    connect(clear_, &QPushButton::clicked, this, &LessonEditorScreen::clearWeek);
+    clearButton_ = new QPushButton(QStringLiteral("&Clear"), this);
+    clearButton_->setObjectName(QStringLiteral("Command2"));
+    clearButton_->setGeometry(px(Margin), px(Margin), px(ButtonWidth), px(435));
+    connect(clearButton_, &QPushButton::clicked, this, &LessonEditorScreen::clearWeek);
 
-    tabs_ = new QTabWidget(this);
-    tabs_->setObjectName(QStringLiteral("SSTab1"));
-    for (int day = 0; day < 5; ++day)
+    dayTabs_ = new QTabWidget(this);
+    dayTabs_->setObjectName(QStringLiteral("SSTab1"));
+    for (int day = 0; day < LessonPlan::DayCount; ++day)
         buildDayPage(day);
     // The strip is as large as a day page, its tabs and the frame around the page.
-    const int frame = tabs_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs_);
-    tabs_->setGeometry(px(Margin + ButtonWidth + Margin), px(Margin), px(PageWidth) + 2 * frame,
-                       tabs_->tabBar()->sizeHint().height() + px(PageHeight) + 2 * frame);
+    const int frame = dayTabs_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, dayTabs_);
+    dayTabs_->setGeometry(px(Margin + ButtonWidth + Margin), px(Margin), px(PageWidth) + 2 * frame,
+                          dayTabs_->tabBar()->sizeHint().height() + px(PageHeight) + 2 * frame);
 
     // The print trigger lies hidden behind the first period button.
-    print_ = new QPushButton(QStringLiteral("Print"), this);
-    print_->setObjectName(QStringLiteral("Command1"));
-    print_->resize(px(375), px(255));
-    print_->setFocusPolicy(Qt::NoFocus); // pressed by the Print dialog, never reached by Tab
-    connect(print_, &QPushButton::clicked, this, &LessonEditorScreen::printPlan);
+    printButton_ = new QPushButton(QStringLiteral("Print"), this);
+    printButton_->setObjectName(QStringLiteral("Command1"));
+    printButton_->resize(px(375), px(255));
+    printButton_->setFocusPolicy(Qt::NoFocus); // pressed by the Print dialog, never reached by Tab
+    connect(printButton_, &QPushButton::clicked, this, &LessonEditorScreen::printPlan);
 
-    for (int p = 0; p < 7; ++p) {
+    for (int p = 0; p < LessonPlan::PeriodCount; ++p) {
         auto* button = new QPushButton(this);
         button->setObjectName(QStringLiteral("command_%1").arg(p));
         button->resize(px(ButtonWidth), px(ButtonHeight));
@@ -85,16 +86,16 @@ LessonEditorScreen::LessonEditorScreen(const ScreenContext& context) : ChildScre
                 periodReleased();
         });
         connect(button, &QPushButton::clicked, this, &LessonEditorScreen::toggleExpanded);
-        command_[p] = button;
+        periodButtons_[p] = button;
     }
-    print_->lower();
+    printButton_->lower();
     placePeriodButtons();
 
-    resize(tabs_->geometry().right() + 1 + px(Margin), tabs_->geometry().bottom() + 1 + px(Margin));
-    connect(tabs_, &QTabWidget::currentChanged, this, &LessonEditorScreen::dayShown);
+    resize(dayTabs_->geometry().right() + 1 + px(Margin), dayTabs_->geometry().bottom() + 1 + px(Margin));
+    connect(dayTabs_, &QTabWidget::currentChanged, this, &LessonEditorScreen::dayShown);
     // A click on the day already shown still takes the user to its first period.
-    connect(tabs_->tabBar(), &QTabBar::tabBarClicked, this, [this](int day) {
-        if (day == tabs_->currentIndex())
+    connect(dayTabs_->tabBar(), &QTabBar::tabBarClicked, this, [this](int day) {
+        if (day == dayTabs_->currentIndex())
             dayShown(day);
     });
 }
@@ -103,8 +104,8 @@ void LessonEditorScreen::buildDayPage(int day) {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("SSTab1_page_%1").arg(day));
     page->setFixedSize(px(PageWidth), px(PageHeight));
-    for (int p = 0; p < 7; ++p) {
-        const int i = 7 * day + p;
+    for (int p = 0; p < LessonPlan::PeriodCount; ++p) {
+        const int i = LessonPlan::textIndex(day, p);
         auto* box = new PlanTextBox(i, page);
         box->setFont(boxFont());
         box->setGeometry(px(Margin), px(Margin + p * RowSpacing), px(BoxWidth), px(BoxHeight));
@@ -112,25 +113,25 @@ void LessonEditorScreen::buildDayPage(int day) {
         connect(box, &PlanTextBox::focusEntered, this, &LessonEditorScreen::boxFocused);
         connect(box, &PlanTextBox::pageKeyReleased, this, &LessonEditorScreen::pageKey);
         connect(box, &PlanTextBox::characterTyped, this, [this] { session().setUnsavedChanges(true); });
-        text_[i] = box;
+        textBoxes_[i] = box;
     }
-    tabs_->addTab(page, QString::fromLatin1(DayCaptions[day]));
+    dayTabs_->addTab(page, QString::fromLatin1(DayCaptions[day]));
 }
 
 // Each period button lies level with the box of its period on the shown page.
 void LessonEditorScreen::placePeriodButtons() {
-    const QPoint pageOrigin = tabs_->currentWidget()->mapTo(this, QPoint(0, 0));
-    for (int p = 0; p < 7; ++p)
-        command_[p]->move(px(Margin), pageOrigin.y() + px(Margin + p * RowSpacing));
-    print_->move(command_[0]->pos() + QPoint(px(60), px(120)));
+    const QPoint pageOrigin = dayTabs_->currentWidget()->mapTo(this, QPoint(0, 0));
+    for (int p = 0; p < LessonPlan::PeriodCount; ++p)
+        periodButtons_[p]->move(px(Margin), pageOrigin.y() + px(Margin + p * RowSpacing));
+    printButton_->move(periodButtons_[0]->pos() + QPoint(px(60), px(120)));
 }
 
 PlanTextBox* LessonEditorScreen::textBox(int index) const {
-    return index >= 0 && index < 35 ? text_[index] : nullptr;
+    return index >= 0 && index < LessonPlan::TextCount ? textBoxes_[index] : nullptr;
 }
 
 QPushButton* LessonEditorScreen::periodButton(int p) const {
-    return p >= 0 && p < 7 ? command_[p] : nullptr;
+    return p >= 0 && p < LessonPlan::PeriodCount ? periodButtons_[p] : nullptr;
 }
 
 QString LessonEditorScreen::periodCaption(int p) const {
@@ -139,35 +140,35 @@ QString LessonEditorScreen::periodCaption(int p) const {
 }
 
 int LessonEditorScreen::shownDay() const {
-    return tabs_->currentIndex();
+    return dayTabs_->currentIndex();
 }
 
 QString LessonEditorScreen::currentDayName() const {
-    return tabs_->tabText(shownDay());
+    return dayTabs_->tabText(shownDay());
 }
 
 bool LessonEditorScreen::isExpanded(int index) const {
-    return textBox(index) && text_[index]->height() == px(ExpandedHeight);
+    return textBox(index) && textBoxes_[index]->height() == px(ExpandedHeight);
 }
 
 void LessonEditorScreen::load() {
     const LessonPlan& plan = session().plan;
-    for (int p = 0; p < 7; ++p)
-        command_[p]->setText(QString(plan.periodNames.value(p)).replace(u'&', QStringLiteral("&&")));
+    for (int p = 0; p < LessonPlan::PeriodCount; ++p)
+        periodButtons_[p]->setText(QString(plan.periodNames.value(p)).replace(u'&', QStringLiteral("&&")));
     expandedTextIndex_ = -1;
     boldPeriodIndex_ = 0;
     {
-        const QSignalBlocker block(tabs_);
-        tabs_->setCurrentIndex(0);
+        const QSignalBlocker block(dayTabs_);
+        dayTabs_->setCurrentIndex(0);
     }
-    for (int p = 0; p < 7; ++p)
+    for (int p = 0; p < LessonPlan::PeriodCount; ++p)
         setPeriodBold(p, p == 0);
 }
 
 void LessonEditorScreen::activate() {
     if (!focusedOnce_) {
         focusedOnce_ = true;
-        text_[0]->setFocus(Qt::OtherFocusReason);
+        textBoxes_[0]->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -178,22 +179,22 @@ void LessonEditorScreen::showEvent(QShowEvent* event) {
 
 void LessonEditorScreen::fillFromPlan() {
     const LessonPlan& plan = session().plan;
-    for (int i = 0; i < 35; ++i)
-        text_[i]->setPlanText(plan.planTexts.value(i));
+    for (int i = 0; i < LessonPlan::TextCount; ++i)
+        textBoxes_[i]->setPlanText(plan.planTexts.value(i));
 }
 
 void LessonEditorScreen::setPeriodBold(int p, bool bold) {
-    QFont font = command_[p]->font();
+    QFont font = periodButtons_[p]->font();
     font.setBold(bold);
-    command_[p]->setFont(font);
+    periodButtons_[p]->setFont(font);
 }
 
 void LessonEditorScreen::selectFirstPeriod() {
-    for (int p = 1; p < 7; ++p)
+    for (int p = 1; p < LessonPlan::PeriodCount; ++p)
         setPeriodBold(p, false);
     setPeriodBold(0, true);
     boldPeriodIndex_ = 0;
-    text_[7 * shownDay()]->setFocus(Qt::OtherFocusReason);
+    textBoxes_[LessonPlan::textIndex(shownDay(), 0)]->setFocus(Qt::OtherFocusReason);
 }
 
 // A day picked with the mouse, its access key or Page Up / Page Down.
@@ -206,7 +207,7 @@ void LessonEditorScreen::dayShown(int day) {
 
 void LessonEditorScreen::boxFocused(int index) {
     focusTextIndex_ = static_cast<std::int16_t>(index);
-    const int period = index % 7;
+    const int period = index % LessonPlan::PeriodCount;
     setPeriodBold(boldPeriodIndex_, false);
     setPeriodBold(period, true);
     boldPeriodIndex_ = static_cast<std::int16_t>(period);
@@ -215,7 +216,7 @@ void LessonEditorScreen::boxFocused(int index) {
 void LessonEditorScreen::boxChanged(int index) {
     LessonPlan& plan = session().plan;
     if (index < plan.planTexts.size())
-        plan.planTexts[index] = text_[index]->planText();
+        plan.planTexts[index] = textBoxes_[index]->planText();
 }
 
 // The day whose tab has key as its access key (Alt and the underlined letter), or -1.
@@ -223,8 +224,8 @@ int LessonEditorScreen::dayOfAccessKey(const QKeyEvent* key) const {
     if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier)
         return -1;
     const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(key->key())));
-    for (int day = 0; day < tabs_->count(); ++day)
-        if (QKeySequence::mnemonic(tabs_->tabText(day)) == pressed)
+    for (int day = 0; day < dayTabs_->count(); ++day)
+        if (QKeySequence::mnemonic(dayTabs_->tabText(day)) == pressed)
             return day;
     return -1;
 }
@@ -245,24 +246,24 @@ void LessonEditorScreen::keyPressEvent(QKeyEvent* event) {
         ChildScreen::keyPressEvent(event);
         return;
     }
-    if (day == tabs_->currentIndex())
+    if (day == dayTabs_->currentIndex())
         dayShown(day);
     else
-        tabs_->setCurrentIndex(day);
+        dayTabs_->setCurrentIndex(day);
     event->accept();
 }
 
 void LessonEditorScreen::pageKey(int key) {
     const int day = shownDay();
-    if (key == Qt::Key_PageUp && day < 4)
-        tabs_->setCurrentIndex(day + 1);
+    if (key == Qt::Key_PageUp && day < LessonPlan::DayCount - 1)
+        dayTabs_->setCurrentIndex(day + 1);
     else if (key == Qt::Key_PageDown && day > 0)
-        tabs_->setCurrentIndex(day - 1);
+        dayTabs_->setCurrentIndex(day - 1);
 }
 
 bool LessonEditorScreen::eventFilter(QObject* watched, QEvent* event) {
-    for (int k = 0; k < 7; ++k) {
-        if (watched != command_[k])
+    for (int k = 0; k < LessonPlan::PeriodCount; ++k) {
+        if (watched != periodButtons_[k])
             continue;
         const bool press = event->type() == QEvent::MouseButtonPress;
         const bool release = event->type() == QEvent::MouseButtonRelease;
@@ -270,7 +271,7 @@ bool LessonEditorScreen::eventFilter(QObject* watched, QEvent* event) {
             if (press) {
                 periodPressed(k);
             } else if (mousePressedPeriod_ == k &&
-                       !command_[k]->rect().contains(
+                       !periodButtons_[k]->rect().contains(
                            static_cast<QMouseEvent*>(event)->position().toPoint())) {
                 // Released off the button: no click follows, but the focus still goes to the box.
                 periodReleased();
@@ -286,16 +287,16 @@ void LessonEditorScreen::periodPressed(int k) {
     setPeriodBold(boldPeriodIndex_, false);
     setPeriodBold(k, true);
     boldPeriodIndex_ = static_cast<std::int16_t>(k);
-    focusTextIndex_ = static_cast<std::int16_t>(7 * shownDay() + k);
+    focusTextIndex_ = static_cast<std::int16_t>(LessonPlan::textIndex(shownDay(), k));
 }
 
 void LessonEditorScreen::periodReleased() {
     mousePressedPeriod_ = -1;
-    text_[focusTextIndex_]->setFocus(Qt::MouseFocusReason);
+    textBoxes_[focusTextIndex_]->setFocus(Qt::MouseFocusReason);
 }
 
 void LessonEditorScreen::setExpanded(int index, bool expanded) {
-    PlanTextBox* box = text_[index];
+    PlanTextBox* box = textBoxes_[index];
     box->resize(box->width(), px(expanded ? ExpandedHeight : BoxHeight));
     if (expanded)
         box->raise(); // over the top of the box below
@@ -311,7 +312,7 @@ void LessonEditorScreen::toggleExpanded() {
     if (expandedTextIndex_ >= 0)
         setExpanded(expandedTextIndex_, false);
     setExpanded(target, true);
-    text_[target]->setFocus(Qt::OtherFocusReason);
+    textBoxes_[target]->setFocus(Qt::OtherFocusReason);
     expandedTextIndex_ = static_cast<std::int16_t>(target);
 }
 
@@ -323,7 +324,7 @@ void LessonEditorScreen::clearWeek() {
         return;
     if (answer == QMessageBox::Yes)
         LessonCommands(context()).save(); // a failed save reports itself; the week is cleared all the same
-    for (PlanTextBox* box : text_)
+    for (PlanTextBox* box : textBoxes_)
         box->setPlainText(QString());
 
     const QString entry =
@@ -337,15 +338,15 @@ void LessonEditorScreen::clearWeek() {
 
 void LessonEditorScreen::print(const LessonPrintRequest& request) {
     lastPrintRequest_ = request;
-    print_->setFocus(Qt::OtherFocusReason);
-    print_->click();
+    printButton_->setFocus(Qt::OtherFocusReason);
+    printButton_->click();
 }
 
 void LessonEditorScreen::printPlan() {
     printLessonPlan(context(), *this, lastPrintRequest_);
     // The print button lies hidden; the user goes on in the box last used.
-    if (print_->hasFocus())
-        text_[focusTextIndex_]->setFocus(Qt::OtherFocusReason);
+    if (printButton_->hasFocus())
+        textBoxes_[focusTextIndex_]->setFocus(Qt::OtherFocusReason);
 }
 
 LessonEditorScreen* showLessonEditor(const ScreenContext& context) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/lessons/lessonplan.h"
 #include "gui/common/childscreen.h"
 #include "gui/lessons/lessonprintrequest.h"
 
@@ -25,9 +26,9 @@ public:
     // The period name that button p shows (its caption without the doubled "&" that keeps a name such as
     // "Art & Music" from turning a letter into an access key).
     QString periodCaption(int p) const;
-    QTabWidget* dayTabs() const { return tabs_; } // SSTab1
-    QPushButton* clearButton() const { return clear_; }
-    QPushButton* printButton() const { return print_; }
+    QTabWidget* dayTabs() const { return dayTabs_; } // SSTab1
+    QPushButton* clearButton() const { return clearButton_; }
+    QPushButton* printButton() const { return printButton_; }
 
     int shownDay() const;
     // The caption of the shown day's tab, with its access-key mark ("&Monday").
@@ -71,11 +72,11 @@ private:
     void clearWeek();
     void printPlan();
 
-    QTabWidget* tabs_ = nullptr;
-    QPushButton* clear_ = nullptr;
-    QPushButton* print_ = nullptr;
-    QPushButton* command_[7] = {};
-    PlanTextBox* text_[35] = {};
+    QTabWidget* dayTabs_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+    QPushButton* periodButtons_[LessonPlan::PeriodCount] = {};
+    PlanTextBox* textBoxes_[LessonPlan::TextCount] = {};
     std::int16_t focusTextIndex_ = 0;
     std::int16_t expandedTextIndex_ = -1;
     std::int16_t boldPeriodIndex_ = 0;

@@ -19,12 +19,12 @@ public:
     // shownDayName gives the caption of the editor's shown day, for the Current Day label.
     LessonPrintDialog(QWidget* parent, std::function<QString()> shownDayName);
 
-    QRadioButton* weekOption() const { return optWeek_; }
-    QRadioButton* dayOption() const { return optDay_; }
-    QLabel* dateLabel() const { return label1_; }
-    QLineEdit* dateBox() const { return text1_; }
-    QPushButton* printButton() const { return print_; }
-    QPushButton* cancelButton() const { return cancel_; }
+    QRadioButton* weekOption() const { return weekOption_; }
+    QRadioButton* dayOption() const { return dayOption_; }
+    QLabel* dateLabel() const { return dateLabel_; }
+    QLineEdit* dateBox() const { return dateBox_; }
+    QPushButton* printButton() const { return printButton_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
 
     // Today's date as "mm/dd/yyyy".
     static QString today();
@@ -43,10 +43,10 @@ private:
     void unload();
 
     std::function<QString()> shownDayName_;
-    QRadioButton* optWeek_ = nullptr;
-    QRadioButton* optDay_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QPushButton* print_ = nullptr;
-    QPushButton* cancel_ = nullptr;
+    QRadioButton* weekOption_ = nullptr;
+    QRadioButton* dayOption_ = nullptr;
+    QLabel* dateLabel_ = nullptr;
+    QLineEdit* dateBox_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };

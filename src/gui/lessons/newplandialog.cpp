@@ -19,40 +19,40 @@ NewPlanDialog::NewPlanDialog(const ScreenContext& context)
     setWindowTitle(QStringLiteral("New"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    label1_ = new QLabel(QStringLiteral("FileName:"), this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setGeometry(16, 14, 200, 18);
+    nameLabel_ = new QLabel(QStringLiteral("FileName:"), this);
+    nameLabel_->setObjectName(QStringLiteral("Label1"));
+    nameLabel_->setGeometry(16, 14, 200, 18);
 
-    text1_ = new QLineEdit(this);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setMaxLength(15);
-    text1_->setAlignment(Qt::AlignCenter);
-    text1_->setGeometry(16, 34, 200, 24);
-    label1_->setBuddy(text1_);
+    nameBox_ = new QLineEdit(this);
+    nameBox_->setObjectName(QStringLiteral("Text1"));
+    nameBox_->setMaxLength(15);
+    nameBox_->setAlignment(Qt::AlignCenter);
+    nameBox_->setGeometry(16, 34, 200, 24);
+    nameLabel_->setBuddy(nameBox_);
 
     auto* frame = new QGroupBox(QStringLiteral("Period Type"), this);
     frame->setObjectName(QStringLiteral("Frame2"));
     frame->setGeometry(16, 68, 200, 104);
     auto* column = new QVBoxLayout(frame);
-    optDefault_ = new QRadioButton(QStringLiteral("Default"), frame);
-    optDefault_->setObjectName(QStringLiteral("optdefault"));
-    optDefault_->setChecked(true);
-    optCustom_ = new QRadioButton(QStringLiteral("Custom"), frame);
-    optCustom_->setObjectName(QStringLiteral("optcustom"));
-    optDuplicate_ = new QRadioButton(QStringLiteral("Duplicate"), frame);
-    optDuplicate_->setObjectName(QStringLiteral("optduplicate"));
-    for (QRadioButton* option : {optDefault_, optCustom_, optDuplicate_})
+    defaultOption_ = new QRadioButton(QStringLiteral("Default"), frame);
+    defaultOption_->setObjectName(QStringLiteral("optdefault"));
+    defaultOption_->setChecked(true);
+    customOption_ = new QRadioButton(QStringLiteral("Custom"), frame);
+    customOption_->setObjectName(QStringLiteral("optcustom"));
+    duplicateOption_ = new QRadioButton(QStringLiteral("Duplicate"), frame);
+    duplicateOption_->setObjectName(QStringLiteral("optduplicate"));
+    for (QRadioButton* option : {defaultOption_, customOption_, duplicateOption_})
         column->addWidget(option);
 
-    ok_ = new QPushButton(QStringLiteral("&Ok"), this);
-    ok_->setObjectName(QStringLiteral("Command1"));
-    ok_->setGeometry(232, 34, 84, 28);
-    ok_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancel_->setObjectName(QStringLiteral("Command2"));
-    cancel_->setGeometry(232, 70, 84, 28);
-    connect(ok_, &QPushButton::clicked, this, &NewPlanDialog::ok);
-    connect(cancel_, &QPushButton::clicked, this, &NewPlanDialog::reject);
+    okButton_ = new QPushButton(QStringLiteral("&Ok"), this);
+    okButton_->setObjectName(QStringLiteral("Command1"));
+    okButton_->setGeometry(232, 34, 84, 28);
+    okButton_->setDefault(true);
+    cancelButton_ = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancelButton_->setObjectName(QStringLiteral("Command2"));
+    cancelButton_->setGeometry(232, 70, 84, 28);
+    connect(okButton_, &QPushButton::clicked, this, &NewPlanDialog::ok);
+    connect(cancelButton_, &QPushButton::clicked, this, &NewPlanDialog::reject);
 
     setFixedSize(332, 188);
 }
@@ -60,7 +60,7 @@ NewPlanDialog::NewPlanDialog(const ScreenContext& context)
 bool NewPlanDialog::event(QEvent* event) {
     const bool handled = QDialog::event(event);
     if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
-        text1_->setFocus(Qt::ActiveWindowFocusReason);
+        nameBox_->setFocus(Qt::ActiveWindowFocusReason);
     return handled;
 }
 
@@ -91,20 +91,20 @@ void NewPlanDialog::ok() {
     }
     LessonPlan& plan = context_.session.plan;
     plan.makeBlank();
-    if (text1_->text().isEmpty())
-        text1_->setText(QStringLiteral("untitled"));
+    if (nameBox_->text().isEmpty())
+        nameBox_->setText(QStringLiteral("untitled"));
     // The first Save puts the plan in the current folder.
-    context_.session.setNewDocumentName(text1_->text() + QStringLiteral(".pln"));
+    context_.session.setNewDocumentName(nameBox_->text() + QStringLiteral(".pln"));
     context_.host.setDocumentCaption();
 
-    if (optDuplicate_->isChecked()) {
+    if (duplicateOption_->isChecked()) {
         duplicateOutcome_ = commands.extractPeriodList();
         if (duplicateOutcome_ != OpenOutcome::Read) {
             // Cancelled or unreadable: the user chooses again; nothing opens on the emptied plan.
             showAgain();
             return;
         }
-    } else if (optCustom_->isChecked()) {
+    } else if (customOption_->isChecked()) {
         auto* custom = new CustomPeriodsDialog(context_, this);
         custom->show();
         return;

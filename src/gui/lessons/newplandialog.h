@@ -17,12 +17,12 @@ class NewPlanDialog : public QDialog {
 public:
     explicit NewPlanDialog(const ScreenContext& context);
 
-    QLineEdit* nameBox() const { return text1_; }
-    QRadioButton* defaultOption() const { return optDefault_; }
-    QRadioButton* customOption() const { return optCustom_; }
-    QRadioButton* duplicateOption() const { return optDuplicate_; }
-    QPushButton* okButton() const { return ok_; }
-    QPushButton* cancelButton() const { return cancel_; }
+    QLineEdit* nameBox() const { return nameBox_; }
+    QRadioButton* defaultOption() const { return defaultOption_; }
+    QRadioButton* customOption() const { return customOption_; }
+    QRadioButton* duplicateOption() const { return duplicateOption_; }
+    QPushButton* okButton() const { return okButton_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
 
     // How the last Duplicate's choice of a plan file ended (Read until a Duplicate has been tried).
     OpenOutcome duplicateOutcome() const { return duplicateOutcome_; }
@@ -43,11 +43,11 @@ private:
 
     ScreenContext context_;
     OpenOutcome duplicateOutcome_ = OpenOutcome::Read;
-    QLabel* label1_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QRadioButton* optDefault_ = nullptr;
-    QRadioButton* optCustom_ = nullptr;
-    QRadioButton* optDuplicate_ = nullptr;
-    QPushButton* ok_ = nullptr;
-    QPushButton* cancel_ = nullptr;
+    QLabel* nameLabel_ = nullptr;
+    QLineEdit* nameBox_ = nullptr;
+    QRadioButton* defaultOption_ = nullptr;
+    QRadioButton* customOption_ = nullptr;
+    QRadioButton* duplicateOption_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };

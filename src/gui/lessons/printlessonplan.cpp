@@ -1,6 +1,7 @@
 #include "gui/lessons/printlessonplan.h"
 
 #include "core/lessons/lessondate.h"
+#include "core/lessons/lessonplan.h"
 #include "core/printing/lessonprintout.h"
 #include "core/printing/printer.h"
 #include "gui/common/screencontext.h"
@@ -41,10 +42,10 @@ void printLessonPlan(const ScreenContext& context, LessonEditorScreen& editor, L
         return;
     }
     printout.date = *date;
-    for (int p = 0; p < 7; ++p)
+    for (int p = 0; p < LessonPlan::PeriodCount; ++p)
         printout.periodNames << editor.periodCaption(p);
-    for (int i = 0; i < 35; ++i) {
-        const int day = i / 7;
+    for (int i = 0; i < LessonPlan::TextCount; ++i) {
+        const int day = i / LessonPlan::PeriodCount;
         const bool printed = printout.choice == LessonPrintout::FullWeek || day == printout.shownDay;
         printout.boxLines << (printed ? displayedLines(editor.textBox(i)) : QStringList());
     }

@@ -6,8 +6,8 @@
 class QWidget;
 
 // The one file chooser of the application. It keeps its properties between uses, so a caller that does
-// not set FileName sees the name of the last use. A confirmed choice sets FileName (full path) and
-// FileTitle (bare name) and makes the chosen file's folder the process's current folder. A cancel is the
+// not set fileName sees the name of the last use. A confirmed choice sets fileName (full path) and
+// fileTitle (bare name) and makes the chosen file's folder the process's current folder. A cancel is the
 // failure "Cancel was selected.".
 class FileChooser : public QObject {
     Q_OBJECT

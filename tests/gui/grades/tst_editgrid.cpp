@@ -385,7 +385,7 @@ void TestEditGrid::editWeight() {
     OpenClass s;
     QVERIFY(s.open());
     s.clickCell(QStringLiteral("grdweight"), 2, 0);
-    QCOMPARE(s.screen->editTarget, 1);
+    QCOMPARE(s.screen->editTarget, EditGridScreen::WeightEdited);
     QCOMPARE(s.box()->text(), QStringLiteral("30"));
     QVERIFY(!s.button(QStringLiteral("cmddrop"))->isEnabled()); // weights cannot be dropped
     if (paste)

@@ -124,7 +124,7 @@ private slots:
         QVERIFY(!shownWindow(QStringLiteral("Form1")));
         for (int p = 1; p <= 7; ++p) {
             QCOMPARE(custom->periodLabel()->text(), QStringLiteral("Period %1").arg(p));
-            QCOMPARE(custom->x, p - 1);
+            QCOMPARE(custom->namesTaken, p - 1);
             QVERIFY(!editor(w));
             custom->okButton()->click();
         }
@@ -171,7 +171,7 @@ private slots:
         dialog->okButton()->click();
         custom = shownWindow<CustomPeriodsDialog>(QStringLiteral("form12"));
         QVERIFY(custom);
-        QCOMPARE(custom->x, 0);
+        QCOMPARE(custom->namesTaken, 0);
         QCOMPARE(custom->periodLabel()->text(), QStringLiteral("Period 1"));
         for (int p = 0; p < 7; ++p)
             custom->okButton()->click();
