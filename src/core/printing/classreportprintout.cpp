@@ -29,6 +29,24 @@ Item cellItem(const ValueCell& cell) {
     return cell.text();
 }
 
+// Adds a text to a print statement, joined to the text item before it, so that a line of grades is drawn
+// as one run rather than as two items a grade.
+void appendText(QList<Item>& items, const QString& text) {
+    if (!items.isEmpty())
+        if (auto* last = std::get_if<QString>(&items.last())) {
+            *last += text;
+            return;
+        }
+    items << text;
+}
+
+void appendCell(QList<Item>& items, const ValueCell& cell) {
+    if (cell.isNumber())
+        items << cell.number();
+    else
+        appendText(items, cell.text());
+}
+
 } // namespace
 
 ClassReportPrintout::ClassReportPrintout(const Gradebook& book, const QString& className, QDate date)
@@ -185,8 +203,10 @@ int ClassReportPrintout::printStudentBlock(Printer& printer, int student) const 
         QString name = book_.categoryNames.value(c);
         if (name.isEmpty())
             name = Gradebook::fixedCategoryNames().at(c);
-        QList<Item> items{Tab{CategoryColumn}, name, Tab{WeightColumn}, cellItem(weight), QStringLiteral("%"),
-                          Tab{GradesColumn}};
+        QList<Item> items{Tab{CategoryColumn}, name, Tab{WeightColumn}};
+        appendCell(items, weight);
+        appendText(items, QStringLiteral("%"));
+        items << Tab{GradesColumn};
         ++lines;
         const int count = book_.gradeCountBound(c);
         for (int k = 1; k <= count; ++k) {
@@ -195,7 +215,8 @@ int ClassReportPrintout::printStudentBlock(Printer& printer, int student) const 
                 items = {Tab{GradesColumn}};
                 ++lines;
             }
-            items << QStringLiteral("  ") << cellItem(book_.grades(k, c, student));
+            appendText(items, QStringLiteral("  "));
+            appendCell(items, book_.grades(k, c, student));
         }
         printer.print(items);
     }

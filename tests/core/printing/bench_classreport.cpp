@@ -45,7 +45,8 @@ private slots:
             ClassReportPrintout report(book, QStringLiteral("period3"), QDate(1998, 3, 2));
             QVERIFY2(report.printAllGrades(printer), qPrintable(report.errorString()));
         }
-        QCOMPARE(printer.records().constLast().text, QString::number(50 + (45 * 7 + 44 * 3) % 50));
+        // The last line: the last ten grades of the last student's last category.
+        QVERIFY(printer.records().constLast().text.endsWith(QStringLiteral("  x  76  83  90  97")));
     }
 };
 
