@@ -30,11 +30,10 @@ public:
 
     QString errorString() const { return error_; }
 
+private:
     // The number of student blocks a page of all information holds for blocks of the given line count:
     // 50 lines shared out, rounded with halves to the even neighbour, at least 1.
     static int blocksPerPage(int blockLines);
-
-private:
     int studentCount() const;
     QList<int> nameOrder() const;
     QString dateText() const;
