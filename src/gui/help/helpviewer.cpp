@@ -140,7 +140,8 @@ void HelpViewer::listMatches(const QString& text) {
 }
 
 void HelpViewer::openItem(QListWidgetItem* item) {
-    if (item)
+    // A click can both select and activate an entry: its page is shown, and entered in the history, once.
+    if (item && item->data(Qt::UserRole).toString() != currentPage())
         showPage(item->data(Qt::UserRole).toString());
 }
 
