@@ -1,0 +1,209 @@
+#include "gui/files/filedeletiondialog.h"
+
+#include "gui/files/drives.h"
+#include "gui/files/listedfile.h"
+#include "gui/platform/messages.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyle>
+
+// Besides class files (.grd) and class backups (.bup), the list shows the lesson plans (.pln) and lesson
+// backups (.lbk) that Quillory writes, and the older .pla and .lba names.
+const QStringList FileDeletionDialog::Patterns{QStringLiteral("*.pla"), QStringLiteral("*.grd"),
+                                               QStringLiteral("*.bup"), QStringLiteral("*.lba"),
+                                               QStringLiteral("*.pln"), QStringLiteral("*.lbk")};
+const QString FileDeletionDialog::PatternLabel = QStringLiteral("*.pla, *.lba, *.grd, *.bup, *.pln, *.lbk");
+
+namespace {
+
+QString canonical(const QString& folder) {
+    const QString path = QFileInfo(folder).canonicalFilePath();
+    return path.isEmpty() ? QDir::cleanPath(folder) : path;
+}
+
+QLabel* heading(const QString& name, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+} // namespace
+
+FileDeletionDialog::FileDeletionDialog(QWidget* parent, const QStringList& drives)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("frmdelete"));
+    setWindowTitle(QStringLiteral("File Deletion"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    for (const QString& drive : drives.isEmpty() ? Drives::mounted() : drives)
+        drives_ << canonical(drive);
+    drives_.removeDuplicates();
+
+    drive1_ = new QComboBox(this);
+    drive1_->setObjectName(QStringLiteral("Drive1"));
+    for (const QString& drive : drives_)
+        drive1_->addItem(QDir::toNativeSeparators(drive), drive);
+    dir1_ = new QListWidget(this);
+    dir1_->setObjectName(QStringLiteral("Dir1"));
+    file1_ = new QListWidget(this);
+    file1_->setObjectName(QStringLiteral("File1"));
+    auto* label2 = heading(QStringLiteral("Label2"), PatternLabel, this);
+    label2->setFrameShape(QFrame::Box);
+    label2->setAlignment(Qt::AlignCenter);
+    label5_ = heading(QStringLiteral("Label5"), QString(), this);
+    label5_->setFrameShape(QFrame::Box);
+    label5_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+
+    cmddelete_ = new QPushButton(QStringLiteral("&Delete"), this);
+    cmddelete_->setObjectName(QStringLiteral("cmddelete"));
+    cmddelete_->setEnabled(false);
+    cmdcancel_ = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdcancel_->setObjectName(QStringLiteral("cmdcancel"));
+    cmdcancel_->setDefault(true);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(heading(QStringLiteral("Label4"), QStringLiteral("Drive List:"), this), 0, 0);
+    grid->addWidget(drive1_, 1, 0);
+    grid->addWidget(heading(QStringLiteral("Label3"), QStringLiteral("Directory List:"), this), 2, 0);
+    grid->addWidget(dir1_, 3, 0, 2, 1);
+    grid->addWidget(heading(QStringLiteral("Label1"), QStringLiteral("File List:"), this), 0, 1);
+    grid->addWidget(file1_, 1, 1, 3, 1);
+    grid->addWidget(label2, 4, 1);
+    grid->addWidget(label5_, 5, 0, 1, 2, Qt::AlignLeft);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmddelete_);
+    buttons->addWidget(cmdcancel_);
+    grid->addLayout(buttons, 6, 0, 1, 2);
+    grid->setColumnMinimumWidth(0, 260);
+    grid->setColumnMinimumWidth(1, 260);
+    grid->setRowMinimumHeight(3, 200);
+    setFixedSize(sizeHint().expandedTo(QSize(560, 380)));
+
+    connect(drive1_, &QComboBox::currentIndexChanged, this, &FileDeletionDialog::driveChosen);
+    connect(dir1_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { openFolder(item->data(Qt::UserRole).toString()); });
+    connect(dir1_, &QListWidget::itemClicked, this, [this] { cmddelete_->setEnabled(false); });
+    connect(file1_, &QListWidget::itemClicked, this, &FileDeletionDialog::fileClicked);
+    connect(file1_, &QListWidget::currentItemChanged, this, &FileDeletionDialog::fileClicked);
+    connect(cmddelete_, &QPushButton::clicked, this, &FileDeletionDialog::deleteClicked);
+    connect(cmdcancel_, &QPushButton::clicked, this, &FileDeletionDialog::reject);
+
+    // Start on the process's current folder and the drive that holds it.
+    const QString current = canonical(QDir::currentPath());
+    drive_ = Drives::driveOf(drives_, current);
+    folder_ = drive_.isEmpty() ? drives_.value(0) : current;
+    if (drive_.isEmpty())
+        drive_ = folder_;
+    driveFolders_.insert(drive_, folder_);
+    {
+        const QSignalBlocker blocker(drive1_);
+        drive1_->setCurrentIndex(int(drives_.indexOf(drive_)));
+    }
+    fillFolders();
+    fillFiles();
+    showFolderPath();
+}
+
+void FileDeletionDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    showFolderPath();
+}
+
+void FileDeletionDialog::driveChosen(int index) {
+    cmddelete_->setEnabled(false);
+    const QString drive = drive1_->itemData(index).toString();
+    const QString folder = driveFolders_.value(drive, drive);
+    const QString failure = Drives::openFailure(folder);
+    if (!failure.isEmpty()) {
+        // Back to the drive of the folder that the directory list still shows.
+        drive1_->setCurrentIndex(int(drives_.indexOf(drive_)));
+        Messages::ask(this, QStringLiteral("Unable to open drive.\n") + failure, QStringLiteral("Error!"),
+                      QMessageBox::Ok, QMessageBox::Warning, QMessageBox::Ok);
+        return;
+    }
+    drive_ = drive;
+    openFolder(folder);
+}
+
+void FileDeletionDialog::openFolder(const QString& folder) {
+    const QString path = canonical(folder);
+    if (!Drives::openFailure(path).isEmpty()) {
+        Messages::beep();
+        return;
+    }
+    folder_ = path;
+    driveFolders_.insert(drive_, folder_);
+    fillFolders();
+    fillFiles();
+    showFolderPath();
+}
+
+void FileDeletionDialog::fillFolders() {
+    dir1_->clear();
+    // The open folders from the drive's top down to the shown folder, then the shown folder's folders.
+    QStringList chain{folder_};
+    for (QDir up(folder_); up.absolutePath() != drive_ && up.cdUp();)
+        chain.prepend(up.absolutePath());
+    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    const QString indent = QStringLiteral("  ");
+    for (qsizetype depth = 0; depth < chain.size(); ++depth) {
+        const QString& path = chain[depth];
+        const QString name = depth == 0 ? QDir::toNativeSeparators(path) : QFileInfo(path).fileName();
+        auto* item = new QListWidgetItem(open, indent.repeated(depth) + name, dir1_);
+        item->setData(Qt::UserRole, path);
+        if (path == folder_)
+            dir1_->setCurrentItem(item);
+    }
+    const QStringList folders = QDir(folder_).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                                                        QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : folders) {
+        auto* item = new QListWidgetItem(closed, indent.repeated(chain.size()) + name, dir1_);
+        item->setData(Qt::UserRole, ListedFile::pathOf(folder_, name));
+    }
+}
+
+void FileDeletionDialog::fillFiles() {
+    const QSignalBlocker blocker(file1_);
+    file1_->clear();
+    file1_->addItems(
+        QDir(folder_).entryList(Patterns, QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase));
+}
+
+void FileDeletionDialog::fileClicked() {
+    const QListWidgetItem* item = file1_->currentItem();
+    if (file1_->count() == 0 || !item)
+        return;
+    cmddelete_->setEnabled(true);
+    selectedFile_ = item->text();
+    label5_->setText(QStringLiteral("Path: ") +
+                     QDir::toNativeSeparators(ListedFile::pathOf(folder_, selectedFile_)));
+}
+
+void FileDeletionDialog::deleteClicked() {
+    const auto answer = Messages::ask(
+        this, QStringLiteral("WARNING: ") + selectedFile_.toUpper() + QStringLiteral("\nWILL BE DELETED!"),
+        QStringLiteral("Delete?"), QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Critical,
+        QMessageBox::Ok);
+    if (answer == QMessageBox::Ok && !ListedFile::remove(folder_, selectedFile_, Patterns)) {
+        Messages::ask(this, QStringLiteral("Unable to delete.\n"), QStringLiteral("Error!"), QMessageBox::Ok,
+                      QMessageBox::Warning, QMessageBox::Ok);
+        return;
+    }
+    cmddelete_->setEnabled(false);
+    fillFiles();
+    showFolderPath();
+}
+
+void FileDeletionDialog::showFolderPath() {
+    label5_->setText(QStringLiteral("Path: ") + QDir::toNativeSeparators(folder_));
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDialog>
+#include <QHash>
+#include <QStringList>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// The File Deletion dialog: browse the drives and folders and delete, one at a time and after a warning,
+// a class file, class backup, lesson plan or lesson backup. It starts on the process's current folder and
+// never changes it. Enter (outside a focused button) and Esc close it, as "E&xit" does; closing discards it.
+class FileDeletionDialog : public QDialog {
+    Q_OBJECT
+public:
+    // drives: the folders offered in the drive list; empty for the machine's drives (Drives::mounted()).
+    explicit FileDeletionDialog(QWidget* parent = nullptr, const QStringList& drives = {});
+
+    // The patterns of the files listed, and the label under the list that names them.
+    static const QStringList Patterns;
+    static const QString PatternLabel;
+
+    // The folder whose files are listed.
+    QString folder() const { return folder_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void driveChosen(int index);
+    void openFolder(const QString& folder);
+    void fillFolders();
+    void fillFiles();
+    void fileClicked();
+    void deleteClicked();
+    void showFolderPath();
+
+    QStringList drives_;
+    QHash<QString, QString> driveFolders_; // the folder last shown on each drive
+    QString drive_;
+    QString folder_;
+    QString selectedFile_;
+
+    QComboBox* drive1_ = nullptr;
+    QListWidget* dir1_ = nullptr;
+    QListWidget* file1_ = nullptr;
+    QLabel* label5_ = nullptr;
+    QPushButton* cmddelete_ = nullptr;
+    QPushButton* cmdcancel_ = nullptr;
+};

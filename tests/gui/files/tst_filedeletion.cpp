@@ -1,0 +1,298 @@
+// The File Deletion dialog, driven as a user would: clicks in its lists, its buttons, the keyboard, and
+// the answers to its message boxes.
+
+#include "gui/files/drives.h"
+#include "gui/files/filedeletiondialog.h"
+#include "testutil.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace TestUtil;
+
+class TestFileDeletion : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    // A fresh, empty folder holding the given files, made the process's current folder.
+    QString folderWith(const QString& name, const QStringList& files) {
+        const QString path = QFileInfo(dir_.filePath(name)).absoluteFilePath();
+        QDir(path).removeRecursively();
+        QDir().mkpath(path);
+        for (const QString& file : files)
+            write(QDir(path).filePath(file));
+        QDir::setCurrent(path);
+        return QFileInfo(path).canonicalFilePath();
+    }
+
+    static void write(const QString& path, const QByteArray& bytes = "\"40\",2\r\n") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    static QStringList listed(QDialog& dialog) {
+        QStringList names;
+        auto* list = child<QListWidget>(&dialog, QStringLiteral("File1"));
+        for (int i = 0; i < list->count(); ++i)
+            names << list->item(i)->text();
+        return names;
+    }
+
+    static void clickItem(QListWidget* list, const QString& text) {
+        const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchEndsWith);
+        QVERIFY2(!found.isEmpty(), qPrintable(text));
+        list->scrollToItem(found.first());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+    }
+
+    static void show(QDialog& dialog) {
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    }
+
+    static QPushButton* deleteButton(QDialog& dialog) {
+        return child<QPushButton>(&dialog, QStringLiteral("cmddelete"));
+    }
+    static QString pathLine(QDialog& dialog) {
+        return child<QLabel>(&dialog, QStringLiteral("Label5"))->text();
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(dir_.isValid()); }
+
+    void listsOnlyProgramFiles_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("class file") << "a.grd"
+                                    << "file" << true;
+        QTest::newRow("class backup") << "a.bup"
+                                      << "file" << true;
+        QTest::newRow("lesson plan") << "a.pln"
+                                     << "file" << true;
+        QTest::newRow("lesson backup") << "a.lbk"
+                                       << "file" << true;
+        QTest::newRow("older plan name") << "a.pla"
+                                         << "file" << true;
+        QTest::newRow("older backup name") << "a.lba"
+                                           << "file" << true;
+        QTest::newRow("capital letters") << "WEEK1.LBK"
+                                         << "file" << true;
+        QTest::newRow("text file") << "a.txt"
+                                   << "file" << false;
+        QTest::newRow("link to a class file") << "link.grd"
+                                              << "link" << false;
+        QTest::newRow("folder") << "box.grd"
+                                << "folder" << false;
+    }
+
+    void listsOnlyProgramFiles() {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(bool, shown);
+        const QString folder = folderWith(QStringLiteral("kinds"), {QStringLiteral("other.grd")});
+        const QString path = QDir(folder).filePath(name);
+        if (kind == QLatin1String("file"))
+            write(path);
+        else if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(QDir(folder).filePath(QStringLiteral("other.grd")), path));
+        else
+            QVERIFY(QDir().mkdir(path));
+
+        FileDeletionDialog dialog;
+        QCOMPARE(listed(dialog).contains(name), shown);
+        QVERIFY(listed(dialog).contains(QStringLiteral("other.grd")));
+        QCOMPARE(child<QLabel>(&dialog, QStringLiteral("Label2"))->text(),
+                 QStringLiteral("*.pla, *.lba, *.grd, *.bup, *.pln, *.lbk"));
+    }
+
+    void theMixedFolderListsAllButTheTextFile() {
+        folderWith(QStringLiteral("mixed"),
+                   {QStringLiteral("a.grd"), QStringLiteral("a.bup"), QStringLiteral("a.pln"),
+                    QStringLiteral("a.lbk"), QStringLiteral("a.txt")});
+        FileDeletionDialog dialog;
+        QCOMPARE(listed(dialog), (QStringList{"a.bup", "a.grd", "a.lbk", "a.pln"}));
+    }
+
+    void opensOnTheCurrentFolder() {
+        const QString folder = folderWith(QStringLiteral("start"), {QStringLiteral("a.grd")});
+        FileDeletionDialog dialog(nullptr, {QDir::rootPath(), dir_.path()});
+        show(dialog);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("File Deletion"));
+        QCOMPARE(dialog.objectName(), QStringLiteral("frmdelete"));
+        QCOMPARE(pathLine(dialog), QStringLiteral("Path: ") + folder);
+        QVERIFY(!deleteButton(dialog)->isEnabled());
+        auto* drives = child<QComboBox>(&dialog, QStringLiteral("Drive1"));
+        QCOMPARE(drives->currentData().toString(), QFileInfo(dir_.path()).canonicalFilePath());
+        auto* folders = child<QListWidget>(&dialog, QStringLiteral("Dir1"));
+        QCOMPARE(folders->currentItem()->data(Qt::UserRole).toString(), folder);
+        QCOMPARE(QDir::currentPath(), folder);
+    }
+
+    void clickingAFileNamesItAndWarnsInCapitals() {
+        const QString folder = folderWith(QStringLiteral("warn"), {QStringLiteral("class1.grd")});
+        FileDeletionDialog dialog;
+        show(dialog);
+        clickItem(child<QListWidget>(&dialog, QStringLiteral("File1")), QStringLiteral("class1.grd"));
+        QVERIFY(deleteButton(dialog)->isEnabled());
+        QCOMPARE(pathLine(dialog), QStringLiteral("Path: ") + folder + QStringLiteral("/class1.grd"));
+
+        auto seen = answerMessageBox(QMessageBox::Cancel);
+        deleteButton(dialog)->click();
+        QVERIFY(seen->seen);
+        QCOMPARE(seen->text, QStringLiteral("WARNING: CLASS1.GRD\nWILL BE DELETED!"));
+        QCOMPARE(seen->title, QStringLiteral("Delete?"));
+        QCOMPARE(seen->icon, QMessageBox::Critical);
+        QCOMPARE(seen->buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    }
+
+    void theWarningDecides_data() {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("Cancel deletes nothing") << QMessageBox::Cancel << true;
+        QTest::newRow("OK deletes the file") << QMessageBox::Ok << false;
+    }
+
+    void theWarningDecides() {
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(bool, kept);
+        const QString folder =
+            folderWith(QStringLiteral("decide"), {QStringLiteral("a.grd"), QStringLiteral("b.grd")});
+        FileDeletionDialog dialog;
+        show(dialog);
+        clickItem(child<QListWidget>(&dialog, QStringLiteral("File1")), QStringLiteral("a.grd"));
+        auto seen = answerMessageBox(answer);
+        deleteButton(dialog)->click();
+        QVERIFY(seen->seen);
+        QCOMPARE(QFile::exists(QDir(folder).filePath(QStringLiteral("a.grd"))), kept);
+        QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("b.grd"))));
+        QCOMPARE(listed(dialog).contains(QStringLiteral("a.grd")), kept);
+        QVERIFY(!deleteButton(dialog)->isEnabled());
+        QCOMPARE(pathLine(dialog), QStringLiteral("Path: ") + folder);
+    }
+
+    // The listed file is gone, or something else took its name, between the click and the answer.
+    void aFileNoLongerListedIsNotDeleted_data() {
+        QTest::addColumn<bool>("replacedByLink");
+        QTest::newRow("deleted meanwhile") << false;
+        QTest::newRow("replaced by a link") << true;
+    }
+
+    void aFileNoLongerListedIsNotDeleted() {
+        QFETCH(bool, replacedByLink);
+        const QString elsewhere = folderWith(QStringLiteral("elsewhere"), {QStringLiteral("keep.grd")});
+        const QString target = QDir(elsewhere).filePath(QStringLiteral("keep.grd"));
+        const QString folder = folderWith(QStringLiteral("vanish"), {QStringLiteral("a.grd")});
+        FileDeletionDialog dialog;
+        show(dialog);
+        clickItem(child<QListWidget>(&dialog, QStringLiteral("File1")), QStringLiteral("a.grd"));
+        const QString path = QDir(folder).filePath(QStringLiteral("a.grd"));
+        QVERIFY(QFile::remove(path));
+        if (replacedByLink)
+            QVERIFY(QFile::link(target, path));
+
+        std::shared_ptr<SeenBox> error;
+        whenModal<QMessageBox>([&error](QMessageBox* warning) {
+            error = answerMessageBox(QMessageBox::Ok);
+            warning->button(QMessageBox::Ok)->click();
+        });
+        deleteButton(dialog)->click();
+        QVERIFY(error && error->seen);
+        QCOMPARE(error->text, QStringLiteral("Unable to delete.\n"));
+        QCOMPARE(error->title, QStringLiteral("Error!"));
+        QCOMPARE(error->icon, QMessageBox::Warning);
+        QCOMPARE(error->buttons, QMessageBox::Ok);
+        QVERIFY(deleteButton(dialog)->isEnabled());
+        QVERIFY(listed(dialog).contains(QStringLiteral("a.grd")));
+        QVERIFY(QFile::exists(target));
+        QCOMPARE(QFileInfo(path).isSymLink(), replacedByLink);
+    }
+
+    void foldersOpenByDoubleClick() {
+        const QString folder = folderWith(QStringLiteral("tree"), {QStringLiteral("top.grd")});
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("sub")));
+        write(QDir(folder).filePath(QStringLiteral("sub/inner.pln")));
+        FileDeletionDialog dialog;
+        show(dialog);
+        auto* files = child<QListWidget>(&dialog, QStringLiteral("File1"));
+        auto* folders = child<QListWidget>(&dialog, QStringLiteral("Dir1"));
+        clickItem(files, QStringLiteral("top.grd"));
+        QVERIFY(deleteButton(dialog)->isEnabled());
+
+        clickItem(folders, QStringLiteral("sub")); // a click only selects the folder
+        QVERIFY(!deleteButton(dialog)->isEnabled());
+        QCOMPARE(listed(dialog), QStringList{QStringLiteral("top.grd")});
+
+        const QListWidgetItem* sub = folders->findItems(QStringLiteral("sub"), Qt::MatchEndsWith).first();
+        QTest::mouseDClick(folders->viewport(), Qt::LeftButton, {}, folders->visualItemRect(sub).center());
+        QCOMPARE(listed(dialog), QStringList{QStringLiteral("inner.pln")});
+        QCOMPARE(pathLine(dialog), QStringLiteral("Path: ") + folder + QStringLiteral("/sub"));
+        QCOMPARE(QDir::currentPath(), folder);
+    }
+
+    void clickingAnEmptyListLeavesDeleteDisabled() {
+        folderWith(QStringLiteral("empty"), {QStringLiteral("notes.txt")});
+        FileDeletionDialog dialog;
+        show(dialog);
+        auto* files = child<QListWidget>(&dialog, QStringLiteral("File1"));
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(!deleteButton(dialog)->isEnabled());
+    }
+
+    void aDriveThatCannotBeOpenedIsRefused() {
+        const QString folder = folderWith(QStringLiteral("drive"), {QStringLiteral("a.grd")});
+        const QString gone = QFileInfo(dir_.path()).canonicalFilePath() + QStringLiteral("/unplugged");
+        FileDeletionDialog dialog(nullptr, {folder, gone});
+        show(dialog);
+        auto* drives = child<QComboBox>(&dialog, QStringLiteral("Drive1"));
+        auto seen = answerMessageBox(QMessageBox::Ok);
+        drives->setCurrentIndex(1);
+        QVERIFY(seen->seen);
+        QCOMPARE(seen->text, QStringLiteral("Unable to open drive.\nNo such file or directory"));
+        QCOMPARE(seen->title, QStringLiteral("Error!"));
+        QCOMPARE(seen->icon, QMessageBox::Warning);
+        QCOMPARE(drives->currentIndex(), 0);
+        QCOMPARE(pathLine(dialog), QStringLiteral("Path: ") + folder);
+        QCOMPARE(listed(dialog), QStringList{QStringLiteral("a.grd")});
+    }
+
+    void enterAndEscClose_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        for (const char* focus : {"Drive1", "Dir1", "File1"}) {
+            QTest::newRow(qPrintable(QStringLiteral("Enter in %1").arg(focus)))
+                << focus << int(Qt::Key_Return);
+            QTest::newRow(qPrintable(QStringLiteral("Esc in %1").arg(focus))) << focus << int(Qt::Key_Escape);
+        }
+    }
+
+    void enterAndEscClose() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        folderWith(QStringLiteral("keys"), {QStringLiteral("a.grd")});
+        QPointer<FileDeletionDialog> dialog = new FileDeletionDialog;
+        show(*dialog);
+        QWidget* target = child<QWidget>(dialog, focus);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key(key));
+        QTRY_VERIFY(dialog.isNull());
+    }
+
+    void theMachinesDrivesStartWithRootAndHome() {
+        const QStringList drives = Drives::mounted();
+        QCOMPARE(drives.value(0), QDir::rootPath());
+        QVERIFY(drives.contains(QDir::homePath()));
+        QCOMPARE(Drives::driveOf(drives, QDir::homePath() + QStringLiteral("/Documents")), QDir::homePath());
+    }
+};
+
+QTEST_MAIN(TestFileDeletion)
+#include "tst_filedeletion.moc"
