@@ -1,9 +1,29 @@
+#include "core/session/commandline.h"
 #include "gui/app/mainwindow.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QTextStream>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
+    if (CommandLine::isConsoleOnly(argc, argv)) {
+        // --help, --version and --export-csv need no window (and no display).
+        QCoreApplication app(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        const QString program = QFileInfo(app.arguments().value(0)).fileName();
+        return CommandLine::parse(app.arguments())
+            .runConsole(program, QStringLiteral(QUILLORY_VERSION), out, err);
+    }
     QApplication app(argc, argv);
+    app.setApplicationVersion(QStringLiteral(QUILLORY_VERSION));
+    const CommandLine line = CommandLine::parse(app.arguments());
+    if (line.action() == CommandLine::Action::Error) {
+        QTextStream err(stderr);
+        return line.runConsole(QFileInfo(app.arguments().value(0)).fileName(), app.applicationVersion(), err,
+                               err);
+    }
     MainWindow window;
     return app.exec();
 }

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Measures the release build side by side with a bare Qt window in the same run:
+#  - start-up to the first drawn window (median of N runs each, offscreen), and its ratio to a bare window;
+#  - opening and drawing the largest class (45 students x 11 categories x 45 grades);
+#  - the largest printouts to PDF.
+# Usage: benchmarks/run.sh [runs]   (default 30)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs="${1:-30}"
+scripts/install-deps.sh
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-release -j"$(nproc)" --target startup_bare startup_quillory bench_largestclass \
+    $(grep -o 'quillory_test(bench_[a-z]*' tests/CMakeLists.txt | sed 's/quillory_test(//' | sort -u) >/dev/null
+
+export QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='qt.qpa.*=false'
+home="$(mktemp -d)"
+trap 'rm -rf "$home"' EXIT
+export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" XDG_DOCUMENTS_DIR="$home/Documents"
+mkdir -p "$XDG_CONFIG_HOME/Quilly" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+# A complete profile, so the start-up does not stop at the profile board.
+printf '[User]\nschool=Benchmark School\nteacher=Ms. Bench\ngrade%%20level=5\nsubject=Science\nfail%%20limit=70\n' \
+    > "$XDG_CONFIG_HOME/Quilly/Quilly.conf"
+
+median_ms() { # program: median wall time of $runs runs, in milliseconds
+    local times=()
+    for _ in $(seq "$runs"); do
+        local t0 t1
+        t0=$(date +%s%N)
+        "$1" >/dev/null 2>&1
+        t1=$(date +%s%N)
+        times+=($(((t1 - t0) / 1000)))
+    done
+    printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {m=a[int((NR+1)/2)]; printf "%.1f", m/1000}'
+}
+
+"build-release/benchmarks/startup_bare" && "build-release/benchmarks/startup_quillory" # warm the caches
+bare=$(median_ms build-release/benchmarks/startup_bare)
+app=$(median_ms build-release/benchmarks/startup_quillory)
+echo "Start-up to first drawn window (median of $runs): bare Qt window ${bare} ms, Quillory ${app} ms," \
+     "ratio $(awk -v a="$app" -v b="$bare" 'BEGIN {printf "%.2f", a/b}') (goal: at most 1.2)"
+
+for bench in build-release/tests/bench_*; do
+    echo "== $(basename "$bench")"
+    (cd "$home" && "$OLDPWD/$bench" -median 5 2>&1 | grep -E '^RESULT|msecs per' | paste - - |
+        sed -E 's/RESULT : [A-Za-z]+::([A-Za-z_]+)\(?\)?:?/\1/; s/ +/ /g')
+done

@@ -1,0 +1,45 @@
+// Start-up probe: builds either Quillory's main window or a bare QMainWindow, shows it, and exits as soon
+// as the window has been drawn once. benchmarks/run.sh times whole runs of both, side by side.
+#include <QApplication>
+#include <QMainWindow>
+#include <QTimer>
+#include <cstring>
+#include <memory>
+
+#ifdef QUILLORY_STARTUP_APP
+#include "gui/app/mainwindow.h"
+#endif
+
+namespace {
+
+// Quits the application after the first paint of the watched window has been handled.
+class FirstPaintWatcher : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool seen_ = false;
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    FirstPaintWatcher watcher;
+#ifdef QUILLORY_STARTUP_APP
+    auto window = std::make_unique<MainWindow>();
+#else
+    auto window = std::make_unique<QMainWindow>();
+    window->resize(645, 487);
+    window->show();
+#endif
+    window->installEventFilter(&watcher);
+    window->update();
+    return app.exec();
+}

@@ -1,0 +1,63 @@
+#include "core/grades/csvexport.h"
+
+#include "core/grades/averages.h"
+#include "core/grades/gradebook.h"
+
+#include <QStringList>
+
+namespace CsvExport {
+
+QString field(const QString& text) {
+    const bool needsQuotes =
+        text.contains(u',') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r');
+    if (!needsQuotes)
+        return text;
+    QString quoted = text;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+namespace {
+
+QString row(const QStringList& fields) {
+    QStringList out;
+    out.reserve(fields.size());
+    for (const QString& f : fields)
+        out.append(field(f));
+    return out.join(u',') + QStringLiteral("\r\n");
+}
+
+} // namespace
+
+QByteArray classTable(const Gradebook& book, int averageStyle) {
+    QList<int> used; // categories that have grades, in category order; the file stores no names, so the fixed
+                     // ones head them
+    for (int c = 1; c <= Gradebook::CategoryCount; ++c)
+        if (book.gradeCountBound(c) > 0)
+            used.append(c);
+
+    QStringList heading{QStringLiteral("Student")};
+    for (int c : used)
+        for (int g = 1; g <= book.gradeCountBound(c); ++g)
+            heading.append(QStringLiteral("%1 %2").arg(Gradebook::fixedCategoryNames().value(c)).arg(g));
+    for (int c : used)
+        heading.append(QStringLiteral("%1 average").arg(Gradebook::fixedCategoryNames().value(c)));
+    heading.append(QStringLiteral("Grand average"));
+
+    QString text = row(heading);
+    const int students = qBound(0, int(book.studentCount), Gradebook::MaxStudents);
+    for (int s = 0; s < students; ++s) {
+        QStringList fields{book.studentNames.value(s)};
+        for (int c : used)
+            for (int g = 1; g <= book.gradeCountBound(c); ++g)
+                fields.append(book.grades(g, c, s).display());
+        const StudentAverageResult result = studentAverage(book, s);
+        for (int c : used)
+            fields.append(applyAverageStyle(result.categoryAverages[std::size_t(c)], averageStyle).display());
+        fields.append(applyAverageStyle(result.average, averageStyle).display());
+        text += row(fields);
+    }
+    return text.toUtf8();
+}
+
+} // namespace CsvExport
