@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -29,18 +30,20 @@ struct SeenBox {
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
 
-// Waits (from the event loop) for a modal widget of type T and runs act on it once.
+// Waits (from the event loop) for a modal widget of type T and runs act on it once. The wait gives up
+// timeoutMs after it was set up, counted by the clock: on a busy machine the polling timer fires less
+// often, and a wait counted in ticks would outlive its test and answer the next test's message box.
 template <class T> void whenModal(std::function<void(T*)> act, int timeoutMs = 5000) {
-    auto elapsed = std::make_shared<int>(0);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
     auto timer = new QTimer(qApp);
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act, elapsed, timeoutMs] {
-        *elapsed += 10;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act, clock, timeoutMs] {
         if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
             timer->stop();
             timer->deleteLater();
             act(w);
-        } else if (*elapsed > timeoutMs) {
+        } else if (clock->hasExpired(timeoutMs)) {
             timer->stop();
             timer->deleteLater();
         }

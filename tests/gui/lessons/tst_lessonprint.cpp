@@ -206,16 +206,17 @@ private slots:
         QVERIFY(dialog);
         dialog->dateBox()->selectAll();
         QTest::keyClicks(dialog->dateBox(), typed);
-        bool asked = false;
+        // Shared, not on this stack frame: a late answer must not write into the next test's frame.
+        auto asked = std::make_shared<bool>(false);
         whenModal<QMessageBox>(
-            [&asked](QMessageBox* box) {
-                asked = true;
+            [asked](QMessageBox* box) {
+                *asked = true;
                 box->reject();
             },
             100);
         dialog->printButton()->click();
         QTest::qWait(200);
-        QVERIFY(!asked);
+        QVERIFY(!*asked);
         QCOMPARE(shownWindow<LessonPrintDialog>(QStringLiteral("Form5")), dialog);
         QCOMPARE(dialog->dateBox()->text(), today());
         QCOMPARE(w_->printer().pageCount(), 0);
