@@ -19,8 +19,8 @@ ValueCell gradeCell(const QString& item) {
 
 // Fills the categories of student s from "weight:grade,grade;weight:grade;..." in category order. A weight
 // of "0" is the number 0, any other weight the typed text; "weight:" is a category without grades.
-void fillStudent(Gradebook& book, int s, const QString& spec) {
-    const QStringList categories = spec.split(u';');
+void fillStudent(Gradebook& book, int s, const QString& gradesText) {
+    const QStringList categories = gradesText.split(u';');
     for (int c = 1; c <= categories.size(); ++c) {
         const QString weight = categories[c - 1].section(u':', 0, 0);
         const QString grades = categories[c - 1].section(u':', 1);
@@ -32,12 +32,12 @@ void fillStudent(Gradebook& book, int s, const QString& spec) {
     }
 }
 
-Gradebook oneStudent(const QString& spec) {
+Gradebook oneStudent(const QString& gradesText) {
     Gradebook book;
     book.giveFullShape();
     book.studentCount = 1;
     book.studentNames[0] = QStringLiteral("Student A");
-    fillStudent(book, 0, spec);
+    fillStudent(book, 0, gradesText);
     return book;
 }
 
@@ -122,7 +122,7 @@ void TestAverages::roundedStyle() {
 }
 
 void TestAverages::studentAverage_data() {
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("gradesText");
     QTest::addColumn<QString>("average");
     QTest::addColumn<QString>("firstCategory");
     // clang-format off
@@ -149,10 +149,10 @@ void TestAverages::studentAverage_data() {
 }
 
 void TestAverages::studentAverage() {
-    QFETCH(QString, spec);
+    QFETCH(QString, gradesText);
     QFETCH(QString, average);
     QFETCH(QString, firstCategory);
-    const Gradebook book = oneStudent(spec);
+    const Gradebook book = oneStudent(gradesText);
     const StudentAverageResult result = ::studentAverage(book, 0);
     QCOMPARE(numberText(result.average), average);
     QCOMPARE(numberText(result.categoryAverages[1]), firstCategory);
@@ -160,7 +160,7 @@ void TestAverages::studentAverage() {
 }
 
 void TestAverages::styledAndJudged_data() {
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("gradesText");
     QTest::addColumn<int>("style");
     QTest::addColumn<ValueCell>("limit");
     QTest::addColumn<QString>("shown");
@@ -196,13 +196,13 @@ void TestAverages::styledAndJudged_data() {
 }
 
 void TestAverages::styledAndJudged() {
-    QFETCH(QString, spec);
+    QFETCH(QString, gradesText);
     QFETCH(int, style);
     QFETCH(ValueCell, limit);
     QFETCH(QString, shown);
     QFETCH(bool, failing);
     QFETCH(bool, top);
-    Gradebook book = oneStudent(spec);
+    Gradebook book = oneStudent(gradesText);
     computeAverages(book, style);
     const ValueCell& stored = book.averages[0];
     QCOMPARE(stored.isText(), style == DecimalStyle);
