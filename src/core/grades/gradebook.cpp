@@ -64,6 +64,7 @@ void Gradebook::giveFullShape() {
 }
 
 void Gradebook::empty() {
+    studentCount = 0;
     categoryNames = QStringList(1);
     weights.assign(1, ValueCell());
     gradeCounts.assign(1, ValueCell());

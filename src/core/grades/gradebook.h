@@ -32,7 +32,9 @@ public:
     ValueCell& grades(int g, int c, int s);
     const ValueCell& grades(int g, int c, int s) const;
 
+    // Every slot present and empty; the student count is left as it is.
     void giveFullShape();
+    // The emptied shape, with no students: what is left after Close or a refused open.
     void empty();
     bool isFullShape() const { return weights.size() == CategoryCount + 1; }
 

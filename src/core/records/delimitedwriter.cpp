@@ -1,6 +1,7 @@
 #include "core/records/delimitedwriter.h"
 
 #include "core/records/charset.h"
+#include "core/records/messagetext.h"
 #include "core/records/numbertext.h"
 
 void DelimitedWriter::separate() {
@@ -19,14 +20,13 @@ void DelimitedWriter::text(const QString& value) {
     if (value.contains(u'"')) {
         fail(QStringLiteral("Record %1 holds a double quote, which the file cannot store: \"%2\"")
                  .arg(record_)
-                 .arg(value));
+                 .arg(shortenedForMessage(value)));
         return;
     }
     const auto encoded = Charset::encode(value);
     if (!encoded) {
         fail(QStringLiteral("The character \"%1\" in \"%2\" cannot be stored in this file.")
-                 .arg(Charset::firstUnencodable(value))
-                 .arg(value));
+                 .arg(Charset::firstUnencodable(value), shortenedForMessage(value)));
         return;
     }
     bytes_.append('"');

@@ -1,7 +1,8 @@
 #include "gui/common/documentfiles.h"
 
-#include "gui/app/mainwindow.h"
 #include "core/records/datafile.h"
+#include "core/records/documentkind.h"
+#include "gui/app/mainwindow.h"
 #include "gui/platform/filechooser.h"
 #include "gui/platform/messages.h"
 
@@ -39,8 +40,11 @@ OpenOutcome openDocumentFile(MainWindow& main, const QString& title, const QStri
     if (nameDocument)
         main.setDocumentFromChosenFile(chooser.fileName, chooser.fileTitle);
     main.setHourglass(true);
+    // A class is never read as a plan nor a plan as a class: the next Save would replace one by the other.
+    const auto kind = main.state().activeMode == AppState::Lessons ? DocumentKind::Plan : DocumentKind::Class;
+    error = DocumentKind::wrongKindError(chooser.fileName, kind);
     QByteArray bytes;
-    if (DataFile::read(chooser.fileName, bytes, error) && read(bytes, error))
+    if (error.isEmpty() && DataFile::read(chooser.fileName, bytes, error) && read(bytes, error))
         return OpenOutcome::Read;
     main.setHourglass(false);
     Messages::fileError(&main, Messages::OpenFailed, error);

@@ -1,6 +1,6 @@
-#include "core/records/charset.h"
 #include "core/grades/gradebook.h"
 #include "core/grades/gradefile.h"
+#include "core/records/charset.h"
 
 #include "fixtures.h"
 
@@ -148,8 +148,90 @@ private slots:
                                                     << QStringLiteral("whole number");
         QTest::newRow("garbage bytes")
             << QByteArray("\x00\xff\x81\"\x01,,\r\r\n\xfe", 11) << QStringLiteral("Line");
-        QTest::newRow("unclosed quote eats the rest") << "\"40,2\r\n" + emptyCategories(10) + "0\r\n"
-                                                      << QStringLiteral("ends too early");
+        QTest::newRow("unclosed quote, named where it opens")
+            << "\"40,2\r\n" + emptyCategories(10) + "0\r\n"
+            << QStringLiteral(
+                   "Line 1: the double quote that opens the weight of category 1 (Homework) is never "
+                   "closed; the file ends inside it.");
+        QTest::newRow("unclosed quote in a name")
+            << emptyCategories() + "2\r\n\"Ann\"\r\n\"Bob\r\nx\r\n\r\n"
+            << QStringLiteral("Line 14: the double quote that opens the name of student 2 is never closed");
+        QTest::newRow("student count 99")
+            << emptyCategories() + "99\r\n"
+            << QStringLiteral("Line 12: the student count is 99; it must be a whole number from 0 to 45.");
+        QTest::newRow("UTF-8 mark, then bytes that are not UTF-8")
+            << "\xEF\xBB\xBF\"40\",0\r\n" + emptyCategories(10) + "1\r\n\"Zo\xEB\"\r\n"
+            << QStringLiteral("not valid UTF-8");
+    }
+
+    void countsBeyondADoubleAreNotNumbers_data() {
+        QTest::addColumn<QByteArray>("count");
+        QTest::newRow("1e400") << QByteArray("1e400");
+        QTest::newRow("-1e400") << QByteArray("-1e400");
+        QTest::newRow("1e-400") << QByteArray("1e-400");
+        QTest::newRow("inf") << QByteArray("inf");
+        QTest::newRow("nan") << QByteArray("nan");
+        QTest::newRow("Infinity") << QByteArray("Infinity");
+    }
+    void countsBeyondADoubleAreNotNumbers() {
+        QFETCH(QByteArray, count);
+        // As a grade count: read as 0, every later record would shift.
+        Gradebook book;
+        QString error;
+        QVERIFY(!readGradeRecords("0," + count + "\r\n" + emptyCategories(10) + "0\r\n", book, error));
+        QCOMPARE(error,
+                 QStringLiteral("Line 1: the grade count of category 1 (Homework) is \"%1\", which is not "
+                                "a number.")
+                     .arg(QString::fromLatin1(count)));
+        // As the student count: read as 0, an empty class would open and the next Save drop every student.
+        QVERIFY(!readGradeRecords(emptyCategories() + count + "\r\n\"Ann\"\r\n", book, error));
+        QCOMPARE(error, QStringLiteral("Line 12: the student count is \"%1\", which is not a number.")
+                            .arg(QString::fromLatin1(count)));
+    }
+
+    void numbersBeyondADoubleStayTexts() {
+        // A weight or grade never becomes infinity or a silent 0: it keeps its text, which is saved quoted.
+        Gradebook book;
+        QString error;
+        const QByteArray bytes = "1e400,1\r\n" + emptyCategories(10) + "1\r\n\"Ann\"\r\n-1e999\r\n";
+        QVERIFY2(readGradeRecords(bytes, book, error), qPrintable(error));
+        QCOMPARE(book.weights[1], ValueCell(QStringLiteral("1e400")));
+        QCOMPARE(book.grades(1, 1, 0), ValueCell(QStringLiteral("-1e999")));
+        QCOMPARE(book.grades(1, 1, 0).numericValue(), 0.0);
+    }
+
+    void utf8MarkedClassIsReadAsUtf8_data() {
+        QTest::addColumn<QByteArray>("nameInUtf8");
+        QTest::addColumn<QByteArray>("nameWritten");
+        QTest::newRow("plain name") << QByteArray("Student B") << QByteArray("Student B");
+        QTest::newRow("accented name") << QByteArray("Zo\xC3\xAB \xE2\x82\xAC") << QByteArray("Zo\xEB \x80");
+    }
+    void utf8MarkedClassIsReadAsUtf8() {
+        QFETCH(QByteArray, nameInUtf8);
+        QFETCH(QByteArray, nameWritten);
+        QByteArray original = readFixture(QStringLiteral("two-students.grd"));
+        original.replace("Student B", nameInUtf8);
+        Gradebook book;
+        QString error;
+        QVERIFY2(readGradeRecords("\xEF\xBB\xBF" + original, book, error), qPrintable(error));
+        // The mark is no part of the first weight, which would otherwise be lost on the next Save.
+        QCOMPARE(book.weights[1], ValueCell(QStringLiteral("40")));
+        QCOMPARE(book.studentNames[1], QString::fromUtf8(nameInUtf8));
+        QByteArray written;
+        QVERIFY2(writeGradeRecords(book, written, error), qPrintable(error));
+        QByteArray expected = readFixture(QStringLiteral("two-students.grd"));
+        expected.replace("Student B", nameWritten);
+        QCOMPARE(written, expected);
+    }
+
+    void utf8MarkedClassWithACharacterTheFileCannotHold() {
+        Gradebook book;
+        QString error;
+        QVERIFY(readGradeRecords(readFixture(QStringLiteral("utf8-mark-outside-charset.grd")), book, error));
+        QByteArray written = "untouched";
+        QVERIFY(!writeGradeRecords(book, written, error));
+        QVERIFY2(error.contains(QStringLiteral("\"\u0141\"")), qPrintable(error));
+        QCOMPARE(written, QByteArray("untouched"));
     }
     void brokenFilesFailWithADescription() {
         QFETCH(QByteArray, bytes);
@@ -198,6 +280,7 @@ private slots:
     void emptiedShapeHasOnlySlotZero() {
         Gradebook book = twoStudents();
         book.empty();
+        QCOMPARE(book.studentCount, 0);
         QCOMPARE(book.weights.size(), std::size_t(1));
         QCOMPARE(book.studentNames.size(), 1);
         QVERIFY(book.grades(0, 0, 0).isEmpty());
