@@ -85,6 +85,14 @@ private:
                          .arg(what());
             return false;
         }
+        if (read->text.size() > DelimitedReader::MaxTextLength) {
+            error_ =
+                QStringLiteral("Line %1: %2 is a text of %3 characters; no screen of this program can show "
+                               "more than %4, so the file is refused.")
+                    .arg(QString::number(read->line), what(), QString::number(read->text.size()),
+                         QString::number(DelimitedReader::MaxTextLength));
+            return false;
+        }
         item = std::move(*read);
         return true;
     }

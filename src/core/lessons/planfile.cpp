@@ -65,6 +65,18 @@ bool readRecords(const QByteArray& bytes, LessonPlan& plan, int count, QString& 
                     .arg(lessonRecordName(record));
             return false;
         }
+        if (item->text.size() > DelimitedReader::MaxTextLength) {
+            error =
+                QStringLiteral("Line %1: record %2 of %3, %4, is a text of %5 characters; no screen of this "
+                               "program can show more than %6, so the file is refused.")
+                    .arg(item->line)
+                    .arg(record)
+                    .arg(LessonPlan::RecordCount)
+                    .arg(lessonRecordName(record))
+                    .arg(item->text.size())
+                    .arg(DelimitedReader::MaxTextLength);
+            return false;
+        }
         if (record <= LessonPlan::PeriodCount)
             plan.periodNames[record - 1] = item->text;
         else

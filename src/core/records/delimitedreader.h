@@ -21,6 +21,11 @@ public:
         int line = 0;          // line of the file on which the item starts, from 1
     };
 
+    // The longest item text the data files hold (typed texts are far shorter). A longer one is no text a
+    // screen can show: laying out one long word takes time that grows with the square of its length (a
+    // 1 MB word froze the plan editor for a minute), so the readers refuse it and the writer never makes one.
+    static constexpr qsizetype MaxTextLength = 4096;
+
     explicit DelimitedReader(const QByteArray& bytes);
 
     // Why the bytes cannot be read at all (a UTF-8 file that is not valid UTF-8), or an empty text.

@@ -82,6 +82,8 @@ private slots:
         QTest::newRow("no grades at all") << emptyCategories() + "2\r\n\"Ann\"\r\n\"Bob\"\r\n";
         QTest::newRow("comma in a name, empty grade")
             << "\"50\",1\r\n" + emptyCategories(10) + "1\r\n\"Lee, Ann\"\r\n\r\n";
+        QTest::newRow("name at the length limit")
+            << emptyCategories() + "1\r\n\"" + QByteArray(4096, 'n') + "\"\r\n";
         QTest::newRow("every 8-bit byte in a name") << [] {
             QByteArray name;
             for (int b = 0; b < 256; ++b)
@@ -156,6 +158,11 @@ private slots:
         QTest::newRow("unclosed quote in a name")
             << emptyCategories() + "2\r\n\"Ann\"\r\n\"Bob\r\nx\r\n\r\n"
             << QStringLiteral("Line 14: the double quote that opens the name of student 2 is never closed");
+        QTest::newRow("name longer than a screen can show")
+            << emptyCategories() + "1\r\n\"" + QByteArray(4097, 'n') + "\"\r\n"
+            << QStringLiteral(
+                   "Line 13: the name of student 1 is a text of 4097 characters; no screen of this "
+                   "program can show more than 4096, so the file is refused.");
         QTest::newRow("student count 99")
             << emptyCategories() + "99\r\n"
             << QStringLiteral("Line 12: the student count is 99; it must be a whole number from 0 to 45.");
@@ -254,6 +261,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("character outside the 8-bit set") << QStringLiteral("Zo\u00eb \u0141ukasz");
         QTest::newRow("double quote") << QStringLiteral("Ann \"Annie\" Lee");
+        QTest::newRow("longer than the readers take") << QString(4097, u'n');
     }
     void writingRefusesTextsTheFileCannotHold() {
         QFETCH(QString, name);

@@ -101,6 +101,11 @@ private slots:
         QTest::newRow("control character in an unquoted item")
             << "\"a\"\r\n\"b\"\r\nc\x01d\r\n" + defaultPlanBytes()
             << QStringLiteral("Line 3 holds a control character");
+        QTest::newRow("text longer than a screen can show")
+            << "\"a\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n\"e\"\r\n\"f\"\r\n\"g\"\r\n\"" + QByteArray(4097, 'x') +
+                   "\"\r\n" + defaultPlanBytes()
+            << QStringLiteral(
+                   "Line 8: record 8 of 42, the Monday plan of period 1, is a text of 4097 characters");
         QTest::newRow("unclosed quote, named where it opens")
             << defaultPlanBytes().chopped(4) + "\"Friday\r\nnever closed\r\n"
             << QStringLiteral(
