@@ -15,8 +15,10 @@ for fuzzer in "$build"/fuzz/fuzz_*; do
     corpus="$build/corpus/$(basename "$fuzzer")"
     mkdir -p "$corpus"
     echo "== $(basename "$fuzzer") for ${seconds} s"
-    # max_len takes the largest class (about 130 KB) whole.
-    ASAN_OPTIONS=detect_leaks=0 "$fuzzer" -max_total_time="$seconds" -max_len=262144 -timeout=10 \
-        "$corpus" tests/data
+    # max_len takes the largest class (about 130 KB) whole. Leaks are not checked (fontconfig leaks at
+    # exit); allocation stacks and fill bytes are left out, which makes large inputs several times faster.
+    # To see where a crashing input's memory came from, run the target on it alone with the default options.
+    ASAN_OPTIONS=detect_leaks=0:malloc_context_size=0:max_malloc_fill_size=0 \
+        "$fuzzer" -max_total_time="$seconds" -max_len=262144 -timeout=10 -detect_leaks=0 "$corpus" tests/data
 done
 [ "$found" = 1 ] || { echo "no fuzz targets in $build/fuzz" >&2; exit 1; }

@@ -50,5 +50,6 @@ private:
     bool gradeInRange(int g, int c, int s) const;
 
     std::vector<ValueCell> grades_; // 46 x 12 x 46 cells in full shape, one cell when emptied
+    std::size_t touchedEnd_ = 0;    // no cell from here on was handed out for writing since the last reset
     ValueCell scratch_;             // answers out-of-range reads instead of running past the array
 };

@@ -112,10 +112,10 @@ bool read(const QString& path, QByteArray& bytes, QString& error) {
     }
     // Whatever size the file claims, never more than MaxSize + 1 bytes are taken in.
     QByteArray read;
-    constexpr qint64 Piece = 1024 * 1024;
+    constexpr qint64 piece = 1024 * 1024;
     for (;;) {
         const qint64 room = MaxSize + 1 - read.size();
-        const qint64 want = std::min(Piece, room);
+        const qint64 want = std::min(piece, room);
         const qsizetype had = read.size();
         read.resize(had + want);
         const qint64 got = file.read(read.data() + had, want);

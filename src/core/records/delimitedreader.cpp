@@ -14,13 +14,13 @@ bool isStrayControl(QChar c) {
 } // namespace
 
 DelimitedReader::DelimitedReader(const QByteArray& bytes) {
-    static const QByteArray Utf8Mark("\xEF\xBB\xBF");
-    if (!bytes.startsWith(Utf8Mark)) {
+    static const QByteArray utf8Mark("\xEF\xBB\xBF");
+    if (!bytes.startsWith(utf8Mark)) {
         text_ = Charset::decode(bytes);
         return;
     }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    text_ = utf8.decode(QByteArrayView(bytes).sliced(Utf8Mark.size()));
+    text_ = utf8.decode(QByteArrayView(bytes).sliced(utf8Mark.size()));
     if (utf8.hasError()) {
         text_.clear();
         decodeError_ = QStringLiteral("The file begins with the mark of UTF-8 text but is not valid UTF-8.");

@@ -285,6 +285,24 @@ private slots:
         QVERIFY(!Charset::canEncode(QStringLiteral("\u0141")));
     }
 
+    void aSecondReadKeepsNothingOfTheFirst() {
+        // The full shape is given again in place; every cell of the larger class must be gone.
+        Gradebook book;
+        QString error;
+        QVERIFY(readGradeRecords(readFixture(QStringLiteral("largest-class.grd")), book, error));
+        QVERIFY(readGradeRecords(readFixture(QStringLiteral("two-students.grd")), book, error));
+        int filled = 0;
+        for (int g = 0; g <= Gradebook::MaxGrades; ++g)
+            for (int c = 0; c <= Gradebook::CategoryCount; ++c)
+                for (int s = 0; s <= Gradebook::MaxStudents; ++s)
+                    filled += book.grades(g, c, s).isEmpty() ? 0 : 1;
+        QCOMPARE(filled, 6); // the two students' grades
+        QCOMPARE(book.studentNames[2], QString());
+        QByteArray written;
+        QVERIFY(writeGradeRecords(book, written, error));
+        QCOMPARE(written, readFixture(QStringLiteral("two-students.grd")));
+    }
+
     void emptiedShapeHasOnlySlotZero() {
         Gradebook book = twoStudents();
         book.empty();
