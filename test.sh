@@ -31,10 +31,5 @@ ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
     ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 echo "== fuzz the file readers (fixed time each)"
-for fuzzer in build-asan/fuzz/fuzz_*; do
-    [ -f "$fuzzer" ] && [ -x "$fuzzer" ] || continue
-    corpus="build-asan/corpus/$(basename "$fuzzer")"
-    mkdir -p "$corpus"
-    ASAN_OPTIONS=detect_leaks=0 "$fuzzer" -max_total_time=30 -max_len=65536 -timeout=10 "$corpus" tests/data
-done
+scripts/fuzz.sh 30 build-asan
 echo "== all tests passed"

@@ -1,4 +1,6 @@
-// Feeds arbitrary bytes to the lesson plan reader; whatever reads must write and read back the same.
+// Feeds arbitrary bytes to the lesson plan reader. A file that reads is text (no NUL byte), and written
+// and read again gives the same plan; a failure always says what was wrong. The plans live for the whole
+// run, so an input costs no set-up.
 #include "core/lessons/lessonplan.h"
 #include "core/lessons/planfile.h"
 
@@ -7,23 +9,27 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    LessonPlan periods;
+    static LessonPlan periods;
+    static LessonPlan plan;
+    static LessonPlan again;
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     QString error;
     if (!readPeriodNames(bytes, periods, error) && error.isEmpty())
         std::abort();
-    LessonPlan plan;
     if (!readLessonRecords(bytes, plan, error)) {
         if (error.isEmpty())
             std::abort(); // a failure always says what was wrong
         return 0;
     }
+    if (bytes.contains('\0'))
+        std::abort(); // a plan file is text
     QByteArray written;
     if (!writeLessonRecords(plan, written, error))
         return 0; // an unquoted item may hold a double quote, which can be read but never written
-    LessonPlan again;
     QByteArray rewritten;
-    if (!readLessonRecords(written, again, error) || !writeLessonRecords(again, rewritten, error) ||
+    if (!readLessonRecords(written, again, error) || again.periodNames != plan.periodNames ||
+        again.planTexts != plan.planTexts || !writeLessonRecords(again, rewritten, error) ||
         rewritten != written)
         std::abort();
     return 0;

@@ -51,10 +51,14 @@ template <class T> void whenModal(std::function<void(T*)> act, int timeoutMs = 5
     timer->start();
 }
 
-// Answers the next message box with button and records what it showed.
-inline std::shared_ptr<SeenBox> answerMessageBox(QMessageBox::StandardButton button) {
+// Answers the next message box with button and records what it showed; first, when given, runs as soon as
+// the box is up (to undo a condition the test set up for the operation that shows the box).
+inline std::shared_ptr<SeenBox> answerMessageBox(QMessageBox::StandardButton button,
+                                                 std::function<void()> first = {}) {
     auto seen = std::make_shared<SeenBox>();
-    whenModal<QMessageBox>([seen, button](QMessageBox* box) {
+    whenModal<QMessageBox>([seen, button, first](QMessageBox* box) {
+        if (first)
+            first();
         seen->seen = true;
         seen->text = box->text();
         seen->title = box->windowTitle();

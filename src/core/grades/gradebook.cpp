@@ -1,6 +1,7 @@
 #include "core/grades/gradebook.h"
 
 #include <QtGlobal>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -42,7 +43,9 @@ ValueCell& Gradebook::grades(int g, int c, int s) {
         scratch_ = ValueCell();
         return scratch_;
     }
-    return grades_[isFullShape() ? gradeIndex(g, c, s) : 0];
+    const std::size_t index = isFullShape() ? gradeIndex(g, c, s) : 0;
+    touchedEnd_ = std::max(touchedEnd_, index + 1);
+    return grades_[index];
 }
 
 const ValueCell& Gradebook::grades(int g, int c, int s) const {
@@ -54,22 +57,43 @@ const ValueCell& Gradebook::grades(int g, int c, int s) const {
     return grades_[isFullShape() ? gradeIndex(g, c, s) : 0];
 }
 
+namespace {
+
+// size empty texts, in the list's own storage when it already has that size.
+void makeEmptyTexts(QStringList& list, qsizetype size) {
+    if (list.size() == size)
+        list.fill(QString());
+    else
+        list = QStringList(size);
+}
+
+} // namespace
+
 void Gradebook::giveFullShape() {
-    categoryNames = QStringList(CategorySlots);
+    makeEmptyTexts(categoryNames, CategorySlots);
     weights.assign(CategorySlots, ValueCell());
     gradeCounts.assign(CategorySlots, ValueCell());
-    studentNames = QStringList(StudentSlots);
+    makeEmptyTexts(studentNames, StudentSlots);
     averages.assign(StudentSlots, ValueCell());
-    grades_.assign(static_cast<std::size_t>(GradeSlots) * CategorySlots * StudentSlots, ValueCell());
+    // Refilling a class already in full shape clears only the cells that were handed out for writing:
+    // most of the 25,000 were never used.
+    const std::size_t cells = static_cast<std::size_t>(GradeSlots) * CategorySlots * StudentSlots;
+    if (grades_.size() == cells)
+        std::fill(grades_.begin(), grades_.begin() + static_cast<std::ptrdiff_t>(touchedEnd_), ValueCell());
+    else
+        grades_.assign(cells, ValueCell());
+    touchedEnd_ = 0;
 }
 
 void Gradebook::empty() {
+    studentCount = 0;
     categoryNames = QStringList(1);
     weights.assign(1, ValueCell());
     gradeCounts.assign(1, ValueCell());
     studentNames = QStringList(1);
     averages.assign(1, ValueCell());
     grades_.assign(1, ValueCell());
+    touchedEnd_ = 0;
 }
 
 int Gradebook::gradeCountBound(int c) const {

@@ -32,7 +32,9 @@ public:
     ValueCell& grades(int g, int c, int s);
     const ValueCell& grades(int g, int c, int s) const;
 
+    // Every slot present and empty; the student count is left as it is.
     void giveFullShape();
+    // The emptied shape, with no students: what is left after Close or a refused open.
     void empty();
     bool isFullShape() const { return weights.size() == CategoryCount + 1; }
 
@@ -48,5 +50,6 @@ private:
     bool gradeInRange(int g, int c, int s) const;
 
     std::vector<ValueCell> grades_; // 46 x 12 x 46 cells in full shape, one cell when emptied
+    std::size_t touchedEnd_ = 0;    // no cell from here on was handed out for writing since the last reset
     ValueCell scratch_;             // answers out-of-range reads instead of running past the array
 };

@@ -1,59 +1,62 @@
 #include "core/grades/gradefile.h"
 
+#include "core/grades/gradebook.h"
 #include "core/records/delimitedreader.h"
 #include "core/records/delimitedwriter.h"
-#include "core/grades/gradebook.h"
+#include "core/records/messagetext.h"
 #include "core/records/numbertext.h"
 
 #include <cmath>
 
 namespace {
 
+// Reads the records in order. The description of a record (which record, of what) is built only when that
+// record fails to read, so that reading a good file spends nothing on messages.
 class GradeFileReader {
 public:
     GradeFileReader(const QByteArray& bytes, QString& error) : reader_(bytes), error_(error) {}
 
     bool read(Gradebook& book) {
         book.giveFullShape();
+        if (!reader_.decodeError().isEmpty()) {
+            error_ = reader_.decodeError();
+            return false;
+        }
         for (int c = 1; c <= Gradebook::CategoryCount; ++c) {
-            const QString what = QStringLiteral("the record of category %1 (%2)")
-                                     .arg(c)
-                                     .arg(Gradebook::fixedCategoryNames().at(c));
+            auto category = [c] {
+                return QStringLiteral("category %1 (%2)").arg(c).arg(Gradebook::fixedCategoryNames().at(c));
+            };
             DelimitedReader::Item item;
-            if (!next(item, what + QStringLiteral(", its weight")))
+            if (!next(item, [&] { return QStringLiteral("the weight of ") + category(); }))
                 return false;
             book.weights[c] = DelimitedReader::toCell(item);
-            if (!next(item, what + QStringLiteral(", its grade count")))
-                return false;
+            auto countName = [&] { return QStringLiteral("the grade count of ") + category(); };
             double count = 0;
-            if (!wholeNumber(item, what, QStringLiteral("grade count"), Gradebook::MaxGrades, count))
+            if (!next(item, countName) || !wholeNumber(item, countName, Gradebook::MaxGrades, count))
                 return false;
             book.gradeCounts[c] = ValueCell(count);
         }
 
         DelimitedReader::Item item;
-        if (!next(item, QStringLiteral("the student count")))
-            return false;
+        auto studentCount = [] { return QStringLiteral("the student count"); };
         double students = 0;
-        if (!wholeNumber(item, QStringLiteral("the student count"), QStringLiteral("student count"),
-                         Gradebook::MaxStudents, students))
+        if (!next(item, studentCount) || !wholeNumber(item, studentCount, Gradebook::MaxStudents, students))
             return false;
         book.studentCount = static_cast<std::int16_t>(students);
 
         for (int s = 0; s < book.studentCount; ++s) {
-            if (!next(item, QStringLiteral("the name of student %1").arg(s + 1)))
+            if (!next(item, [s] { return QStringLiteral("the name of student %1").arg(s + 1); }))
                 return false;
             book.studentNames[s] = item.text;
             for (int c = 1; c <= Gradebook::CategoryCount; ++c) {
                 const int count = book.gradeCountBound(c);
                 for (int g = 1; g <= count; ++g) {
-                    // The description is built only when the record is missing.
                     auto what = [&] {
                         return QStringLiteral("grade %1 of %2 for student %3 (\"%4\")")
                             .arg(g)
                             .arg(Gradebook::fixedCategoryNames().at(c))
                             .arg(s + 1)
-                            .arg(book.studentNames[s]);
+                            .arg(shortenedForMessage(book.studentNames[s]));
                     };
                     if (!next(item, what))
                         return false;
@@ -65,35 +68,48 @@ public:
     }
 
 private:
-    bool next(DelimitedReader::Item& item, const QString& what) {
-        return next(item, [&what] { return what; });
-    }
-
+    // The next item; fails when the file has ended or the item is a text whose closing quote never came
+    // (reported on the line where its quote opened, not where the file ran out).
     template <class Describe> bool next(DelimitedReader::Item& item, const Describe& what) {
         const int line = reader_.line();
         auto read = reader_.next();
         if (!read) {
+            error_ = QStringLiteral("The file ends too early: %1 is missing (line %2).")
+                         .arg(what(), QString::number(line));
+            return false;
+        }
+        if (read->unclosed) {
+            error_ = QStringLiteral("Line %1: the double quote that opens %2 is never closed; the file ends "
+                                    "inside it.")
+                         .arg(read->line)
+                         .arg(what());
+            return false;
+        }
+        if (read->text.size() > DelimitedReader::MaxTextLength) {
             error_ =
-                QStringLiteral("The file ends too early: %1 is missing (line %2).").arg(what()).arg(line);
+                QStringLiteral("Line %1: %2 is a text of %3 characters; no screen of this program can show "
+                               "more than %4, so the file is refused.")
+                    .arg(QString::number(read->line), what(), QString::number(read->text.size()),
+                         QString::number(DelimitedReader::MaxTextLength));
             return false;
         }
         item = std::move(*read);
         return true;
     }
 
-    bool wholeNumber(const DelimitedReader::Item& item, const QString& what, const QString& field, int most,
-                     double& value) {
+    template <class Describe>
+    bool wholeNumber(const DelimitedReader::Item& item, const Describe& what, int most, double& value) {
         const auto number = parseNumericText(item.text);
         if (!number) {
-            error_ = QStringLiteral("Line %1: the %2 of %3 is \"%4\", which is not a number.")
+            error_ = QStringLiteral("Line %1: %2 is \"%3\", which is not a number.")
                          .arg(item.line)
-                         .arg(field, what, item.text);
+                         .arg(what(), shortenedForMessage(item.text));
             return false;
         }
         if (*number != std::floor(*number) || *number < 0 || *number > most) {
-            error_ = QStringLiteral("Line %1: the %2 of %3 is %4; it must be a whole number from 0 to %5.")
+            error_ = QStringLiteral("Line %1: %2 is %3; it must be a whole number from 0 to %4.")
                          .arg(item.line)
-                         .arg(field, what, item.text.trimmed())
+                         .arg(what(), shortenedForMessage(item.text.trimmed()))
                          .arg(most);
             return false;
         }

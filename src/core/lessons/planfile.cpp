@@ -1,17 +1,45 @@
 #include "core/lessons/planfile.h"
 
+#include "core/lessons/lessonplan.h"
 #include "core/records/delimitedreader.h"
 #include "core/records/delimitedwriter.h"
-#include "core/lessons/lessonplan.h"
 
 namespace {
 
 const char* const DayNames[LessonPlan::DayCount] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday"};
 
+// The line of the first NUL byte, or 0 when there is none. No text file holds one; pictures and other
+// binary files almost always do.
+int nulLine(const QByteArray& bytes) {
+    const qsizetype at = bytes.indexOf('\0');
+    if (at < 0)
+        return 0;
+    const QByteArrayView before = QByteArrayView(bytes).first(at);
+    const qsizetype crlf = before.count("\r\n");
+    return static_cast<int>(before.count('\n') + before.count('\r') - crlf + 1);
+}
+
+QString notText(int line) {
+    return QStringLiteral(
+               "Line %1 holds a control character outside the quoted texts, so this is not a lesson "
+               "plan file: a plan file is text.")
+        .arg(line);
+}
+
 // Reads the first count records into the plan's names and texts.
 bool readRecords(const QByteArray& bytes, LessonPlan& plan, int count, QString& error) {
     plan.makeBlank();
+    if (const int line = nulLine(bytes)) {
+        error = QStringLiteral("Line %1 holds a NUL byte, so this is not a lesson plan file: a plan file is "
+                               "text.")
+                    .arg(line);
+        return false;
+    }
     DelimitedReader reader(bytes);
+    if (!reader.decodeError().isEmpty()) {
+        error = reader.decodeError();
+        return false;
+    }
     for (int record = 1; record <= count; ++record) {
         const int line = reader.line();
         const auto item = reader.next();
@@ -21,6 +49,32 @@ bool readRecords(const QByteArray& bytes, LessonPlan& plan, int count, QString& 
                         .arg(LessonPlan::RecordCount)
                         .arg(lessonRecordName(record))
                         .arg(line);
+            return false;
+        }
+        if (reader.strayControlLine() != 0) {
+            error = notText(reader.strayControlLine());
+            return false;
+        }
+        if (item->unclosed) {
+            error =
+                QStringLiteral("Line %1: the double quote that opens record %2 of %3, %4, is never closed; "
+                               "the file ends inside it.")
+                    .arg(item->line)
+                    .arg(record)
+                    .arg(LessonPlan::RecordCount)
+                    .arg(lessonRecordName(record));
+            return false;
+        }
+        if (item->text.size() > DelimitedReader::MaxTextLength) {
+            error =
+                QStringLiteral("Line %1: record %2 of %3, %4, is a text of %5 characters; no screen of this "
+                               "program can show more than %6, so the file is refused.")
+                    .arg(item->line)
+                    .arg(record)
+                    .arg(LessonPlan::RecordCount)
+                    .arg(lessonRecordName(record))
+                    .arg(item->text.size())
+                    .arg(DelimitedReader::MaxTextLength);
             return false;
         }
         if (record <= LessonPlan::PeriodCount)

@@ -23,11 +23,11 @@ int byteFor(QChar c) {
 } // namespace
 
 QString Charset::decode(const QByteArray& bytes) {
-    QString text;
-    text.reserve(bytes.size());
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
     for (char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
-        text.append(b >= 0x80 && b < 0xA0 ? QChar(High[b - 0x80]) : QChar(b));
+        *out++ = b >= 0x80 && b < 0xA0 ? QChar(High[b - 0x80]) : QChar(b);
     }
     return text;
 }

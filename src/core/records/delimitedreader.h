@@ -9,16 +9,27 @@
 // Reads the items of a delimited text file in order, independent of where the lines break. Blanks before
 // an item are skipped; a quoted item runs to the next double quote (commas and line breaks included) and
 // whatever follows it up to the next comma or line end is skipped; any other item runs to the next comma
-// or line end with blanks around it dropped. Line ends may be CR LF, LF or CR. Any byte is accepted.
+// or line end with blanks around it dropped. Line ends may be CR LF, LF or CR. The bytes are the file's
+// 8-bit character set, except after a leading UTF-8 byte-order mark (as text editors save): such a file is
+// read as UTF-8 and the mark is no part of the first item.
 class DelimitedReader {
 public:
     struct Item {
         QString text;
         bool quoted = false;
-        int line = 0; // line of the file on which the item starts, from 1
+        bool unclosed = false; // a quoted item whose closing quote never came: it ran to the end of the file
+        int line = 0;          // line of the file on which the item starts, from 1
     };
 
+    // The longest item text the data files hold (typed texts are far shorter). A longer one is no text a
+    // screen can show: laying out one long word takes time that grows with the square of its length (a
+    // 1 MB word froze the plan editor for a minute), so the readers refuse it and the writer never makes one.
+    static constexpr qsizetype MaxTextLength = 4096;
+
     explicit DelimitedReader(const QByteArray& bytes);
+
+    // Why the bytes cannot be read at all (a UTF-8 file that is not valid UTF-8), or an empty text.
+    const QString& decodeError() const { return decodeError_; }
 
     // The next item, or nothing when the file has no more items.
     std::optional<Item> next();
@@ -30,11 +41,18 @@ public:
     // The line on which the next item would start.
     int line() const { return line_; }
 
+    // The line of the first control character (other than tab, CR and LF) met outside quoted texts in the
+    // items read so far, or 0 when there was none. Text files hold none there; binary files do.
+    int strayControlLine() const { return strayControlLine_; }
+
 private:
     bool atLineEnd() const;
     void skipLineEnd();
+    void noteControls(qsizetype from, qsizetype to);
 
     QString text_;
+    QString decodeError_;
     qsizetype pos_ = 0;
     int line_ = 1;
+    int strayControlLine_ = 0;
 };

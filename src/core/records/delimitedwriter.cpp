@@ -1,6 +1,8 @@
 #include "core/records/delimitedwriter.h"
 
 #include "core/records/charset.h"
+#include "core/records/delimitedreader.h"
+#include "core/records/messagetext.h"
 #include "core/records/numbertext.h"
 
 void DelimitedWriter::separate() {
@@ -19,14 +21,23 @@ void DelimitedWriter::text(const QString& value) {
     if (value.contains(u'"')) {
         fail(QStringLiteral("Record %1 holds a double quote, which the file cannot store: \"%2\"")
                  .arg(record_)
-                 .arg(value));
+                 .arg(shortenedForMessage(value)));
+        return;
+    }
+    if (value.size() > DelimitedReader::MaxTextLength) {
+        fail(
+            QStringLiteral("Record %1 holds a text of %2 characters, \"%3\"; a text in this file can hold at "
+                           "most %4.")
+                .arg(record_)
+                .arg(value.size())
+                .arg(shortenedForMessage(value))
+                .arg(DelimitedReader::MaxTextLength));
         return;
     }
     const auto encoded = Charset::encode(value);
     if (!encoded) {
         fail(QStringLiteral("The character \"%1\" in \"%2\" cannot be stored in this file.")
-                 .arg(Charset::firstUnencodable(value))
-                 .arg(value));
+                 .arg(Charset::firstUnencodable(value), shortenedForMessage(value)));
         return;
     }
     bytes_.append('"');

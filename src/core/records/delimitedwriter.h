@@ -7,7 +7,8 @@
 
 // Builds the delimited text of the data files: one record per line ended by CR LF, items separated by
 // single commas, texts in double quotes with no escape, numbers bare, empty items as nothing, one byte a
-// character. A text that holds a double quote or a character the file's set cannot hold fails the write.
+// character. A text that holds a double quote or a character the file's set cannot hold, or that is longer
+// than the readers take, fails the write.
 class DelimitedWriter {
 public:
     void text(const QString& value);

@@ -49,10 +49,14 @@ qsizetype numberPrefixLength(QStringView text) {
     return end;
 }
 
-double toDouble(QStringView number) {
+// The value of a number already checked for its form. A value a double cannot hold ("1e400", "1e-400")
+// is no number: it comes back as nothing, never as infinity or a silent 0.
+std::optional<double> toDouble(QStringView number) {
     bool ok = false;
     const double v = number.toString().toDouble(&ok);
-    return ok ? v : 0.0;
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
 }
 
 } // namespace
@@ -104,5 +108,5 @@ double leadingNumber(QStringView text) {
         if (!isBlank(c))
             compact.append(c);
     const qsizetype length = numberPrefixLength(compact);
-    return length == 0 ? 0.0 : toDouble(QStringView(compact).left(length));
+    return length == 0 ? 0.0 : toDouble(QStringView(compact).left(length)).value_or(0.0);
 }

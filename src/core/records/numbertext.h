@@ -13,10 +13,12 @@
 QString numberText(double value);
 
 // A numeric text reads entirely as a decimal number: optional blanks, an optional sign, digits with at
-// most one decimal point (at least one digit), an optional exponent, optional blanks.
+// most one decimal point (at least one digit), an optional exponent, optional blanks, with a value that
+// a double can hold.
 bool isNumericText(QStringView text);
 
-// The number a numeric text reads as, or nothing when the text is not numeric.
+// The number a numeric text reads as, or nothing when the text is not numeric. The number is always
+// finite: a text whose value a double cannot hold ("1e400", "1e-400") is not numeric.
 std::optional<double> parseNumericText(QStringView text);
 
 // The longest leading part of the text that reads as a number, blanks ignored; 0 when there is none.

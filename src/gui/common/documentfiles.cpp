@@ -1,6 +1,7 @@
 #include "gui/common/documentfiles.h"
 
 #include "core/records/datafile.h"
+#include "core/records/documentkind.h"
 #include "core/session/session.h"
 #include "gui/common/screencontext.h"
 #include "gui/common/windowhost.h"
@@ -41,8 +42,12 @@ OpenOutcome openDocumentFile(const ScreenContext& context, const QString& title,
     if (nameDocument)
         context.session.setDocumentFromChosenFile(chooser.fileName, chooser.fileTitle);
     context.host.setBusy(true);
+    // A class is never read as a plan nor a plan as a class: the next Save would replace one by the other.
+    const auto kind =
+        context.session.activeMode == Session::Lessons ? DocumentKind::Plan : DocumentKind::Class;
+    error = DocumentKind::wrongKindError(chooser.fileName, kind);
     QByteArray bytes;
-    if (DataFile::read(chooser.fileName, bytes, error) && read(bytes, error))
+    if (error.isEmpty() && DataFile::read(chooser.fileName, bytes, error) && read(bytes, error))
         return OpenOutcome::Read;
     context.host.setBusy(false);
     Messages::fileError(context.host.dialogParent(), Messages::OpenFailed, error);

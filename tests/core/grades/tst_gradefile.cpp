@@ -1,6 +1,6 @@
-#include "core/records/charset.h"
 #include "core/grades/gradebook.h"
 #include "core/grades/gradefile.h"
+#include "core/records/charset.h"
 
 #include "fixtures.h"
 
@@ -82,6 +82,8 @@ private slots:
         QTest::newRow("no grades at all") << emptyCategories() + "2\r\n\"Ann\"\r\n\"Bob\"\r\n";
         QTest::newRow("comma in a name, empty grade")
             << "\"50\",1\r\n" + emptyCategories(10) + "1\r\n\"Lee, Ann\"\r\n\r\n";
+        QTest::newRow("name at the length limit")
+            << emptyCategories() + "1\r\n\"" + QByteArray(4096, 'n') + "\"\r\n";
         QTest::newRow("every 8-bit byte in a name") << [] {
             QByteArray name;
             for (int b = 0; b < 256; ++b)
@@ -148,8 +150,95 @@ private slots:
                                                     << QStringLiteral("whole number");
         QTest::newRow("garbage bytes")
             << QByteArray("\x00\xff\x81\"\x01,,\r\r\n\xfe", 11) << QStringLiteral("Line");
-        QTest::newRow("unclosed quote eats the rest") << "\"40,2\r\n" + emptyCategories(10) + "0\r\n"
-                                                      << QStringLiteral("ends too early");
+        QTest::newRow("unclosed quote, named where it opens")
+            << "\"40,2\r\n" + emptyCategories(10) + "0\r\n"
+            << QStringLiteral(
+                   "Line 1: the double quote that opens the weight of category 1 (Homework) is never "
+                   "closed; the file ends inside it.");
+        QTest::newRow("unclosed quote in a name")
+            << emptyCategories() + "2\r\n\"Ann\"\r\n\"Bob\r\nx\r\n\r\n"
+            << QStringLiteral("Line 14: the double quote that opens the name of student 2 is never closed");
+        QTest::newRow("name longer than a screen can show")
+            << emptyCategories() + "1\r\n\"" + QByteArray(4097, 'n') + "\"\r\n"
+            << QStringLiteral(
+                   "Line 13: the name of student 1 is a text of 4097 characters; no screen of this "
+                   "program can show more than 4096, so the file is refused.");
+        QTest::newRow("student count 99")
+            << emptyCategories() + "99\r\n"
+            << QStringLiteral("Line 12: the student count is 99; it must be a whole number from 0 to 45.");
+        QTest::newRow("UTF-8 mark, then bytes that are not UTF-8")
+            << "\xEF\xBB\xBF\"40\",0\r\n" + emptyCategories(10) + "1\r\n\"Zo\xEB\"\r\n"
+            << QStringLiteral("not valid UTF-8");
+    }
+
+    void countsBeyondADoubleAreNotNumbers_data() {
+        QTest::addColumn<QByteArray>("count");
+        QTest::newRow("1e400") << QByteArray("1e400");
+        QTest::newRow("-1e400") << QByteArray("-1e400");
+        QTest::newRow("1e-400") << QByteArray("1e-400");
+        QTest::newRow("inf") << QByteArray("inf");
+        QTest::newRow("nan") << QByteArray("nan");
+        QTest::newRow("Infinity") << QByteArray("Infinity");
+    }
+    void countsBeyondADoubleAreNotNumbers() {
+        QFETCH(QByteArray, count);
+        // As a grade count: read as 0, every later record would shift.
+        Gradebook book;
+        QString error;
+        QVERIFY(!readGradeRecords("0," + count + "\r\n" + emptyCategories(10) + "0\r\n", book, error));
+        QCOMPARE(error,
+                 QStringLiteral("Line 1: the grade count of category 1 (Homework) is \"%1\", which is not "
+                                "a number.")
+                     .arg(QString::fromLatin1(count)));
+        // As the student count: read as 0, an empty class would open and the next Save drop every student.
+        QVERIFY(!readGradeRecords(emptyCategories() + count + "\r\n\"Ann\"\r\n", book, error));
+        QCOMPARE(error, QStringLiteral("Line 12: the student count is \"%1\", which is not a number.")
+                            .arg(QString::fromLatin1(count)));
+    }
+
+    void numbersBeyondADoubleStayTexts() {
+        // A weight or grade never becomes infinity or a silent 0: it keeps its text, which is saved quoted.
+        Gradebook book;
+        QString error;
+        const QByteArray bytes = "1e400,1\r\n" + emptyCategories(10) + "1\r\n\"Ann\"\r\n-1e999\r\n";
+        QVERIFY2(readGradeRecords(bytes, book, error), qPrintable(error));
+        QCOMPARE(book.weights[1], ValueCell(QStringLiteral("1e400")));
+        QCOMPARE(book.grades(1, 1, 0), ValueCell(QStringLiteral("-1e999")));
+        QCOMPARE(book.grades(1, 1, 0).numericValue(), 0.0);
+    }
+
+    void utf8MarkedClassIsReadAsUtf8_data() {
+        QTest::addColumn<QByteArray>("nameInUtf8");
+        QTest::addColumn<QByteArray>("nameWritten");
+        QTest::newRow("plain name") << QByteArray("Student B") << QByteArray("Student B");
+        QTest::newRow("accented name") << QByteArray("Zo\xC3\xAB \xE2\x82\xAC") << QByteArray("Zo\xEB \x80");
+    }
+    void utf8MarkedClassIsReadAsUtf8() {
+        QFETCH(QByteArray, nameInUtf8);
+        QFETCH(QByteArray, nameWritten);
+        QByteArray original = readFixture(QStringLiteral("two-students.grd"));
+        original.replace("Student B", nameInUtf8);
+        Gradebook book;
+        QString error;
+        QVERIFY2(readGradeRecords("\xEF\xBB\xBF" + original, book, error), qPrintable(error));
+        // The mark is no part of the first weight, which would otherwise be lost on the next Save.
+        QCOMPARE(book.weights[1], ValueCell(QStringLiteral("40")));
+        QCOMPARE(book.studentNames[1], QString::fromUtf8(nameInUtf8));
+        QByteArray written;
+        QVERIFY2(writeGradeRecords(book, written, error), qPrintable(error));
+        QByteArray expected = readFixture(QStringLiteral("two-students.grd"));
+        expected.replace("Student B", nameWritten);
+        QCOMPARE(written, expected);
+    }
+
+    void utf8MarkedClassWithACharacterTheFileCannotHold() {
+        Gradebook book;
+        QString error;
+        QVERIFY(readGradeRecords(readFixture(QStringLiteral("utf8-mark-outside-charset.grd")), book, error));
+        QByteArray written = "untouched";
+        QVERIFY(!writeGradeRecords(book, written, error));
+        QVERIFY2(error.contains(QStringLiteral("\"\u0141\"")), qPrintable(error));
+        QCOMPARE(written, QByteArray("untouched"));
     }
     void brokenFilesFailWithADescription() {
         QFETCH(QByteArray, bytes);
@@ -172,6 +261,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("character outside the 8-bit set") << QStringLiteral("Zo\u00eb \u0141ukasz");
         QTest::newRow("double quote") << QStringLiteral("Ann \"Annie\" Lee");
+        QTest::newRow("longer than the readers take") << QString(4097, u'n');
     }
     void writingRefusesTextsTheFileCannotHold() {
         QFETCH(QString, name);
@@ -195,9 +285,28 @@ private slots:
         QVERIFY(!Charset::canEncode(QStringLiteral("\u0141")));
     }
 
+    void aSecondReadKeepsNothingOfTheFirst() {
+        // The full shape is given again in place; every cell of the larger class must be gone.
+        Gradebook book;
+        QString error;
+        QVERIFY(readGradeRecords(readFixture(QStringLiteral("largest-class.grd")), book, error));
+        QVERIFY(readGradeRecords(readFixture(QStringLiteral("two-students.grd")), book, error));
+        int filled = 0;
+        for (int g = 0; g <= Gradebook::MaxGrades; ++g)
+            for (int c = 0; c <= Gradebook::CategoryCount; ++c)
+                for (int s = 0; s <= Gradebook::MaxStudents; ++s)
+                    filled += book.grades(g, c, s).isEmpty() ? 0 : 1;
+        QCOMPARE(filled, 6); // the two students' grades
+        QCOMPARE(book.studentNames[2], QString());
+        QByteArray written;
+        QVERIFY(writeGradeRecords(book, written, error));
+        QCOMPARE(written, readFixture(QStringLiteral("two-students.grd")));
+    }
+
     void emptiedShapeHasOnlySlotZero() {
         Gradebook book = twoStudents();
         book.empty();
+        QCOMPARE(book.studentCount, 0);
         QCOMPARE(book.weights.size(), std::size_t(1));
         QCOMPARE(book.studentNames.size(), 1);
         QVERIFY(book.grades(0, 0, 0).isEmpty());

@@ -75,6 +75,52 @@ private slots:
         QVERIFY2(error.contains(missing), qPrintable(error));
     }
 
+    void utf8MarkedPlanIsReadAsUtf8() {
+        LessonPlan plan;
+        QString error;
+        QVERIFY2(readLessonRecords(readFixture(QStringLiteral("utf8-mark.pln")), plan, error),
+                 qPrintable(error));
+        QCOMPARE(plan.periodNames.at(0), QStringLiteral("Math")); // the mark is no part of it
+        QCOMPARE(plan.planTexts.at(34),
+                 QStringLiteral("Caf\u00e9 day \u2013 spelling quiz, words 1\u201320"));
+        QByteArray written;
+        QVERIFY2(writeLessonRecords(plan, written, error), qPrintable(error));
+        QCOMPARE(written, readFixture(QStringLiteral("week-multiline.pln"))); // the program's own 8-bit form
+    }
+
+    void brokenPlansAreRefused_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("mentions");
+        QTest::newRow("picture renamed .pln")
+            << readFixture(QStringLiteral("picture.pln")) << QStringLiteral("Line 3 holds a NUL byte");
+        QTest::newRow("NUL inside a text") << QByteArray("\"Math\0\"\r\n", 9) + defaultPlanBytes()
+                                           << QStringLiteral("Line 1 holds a NUL byte");
+        QTest::newRow("control character after a text")
+            << "\"a\"\r\n\"b\"\x1a\r\n" + defaultPlanBytes()
+            << QStringLiteral("Line 2 holds a control character outside the quoted texts");
+        QTest::newRow("control character in an unquoted item")
+            << "\"a\"\r\n\"b\"\r\nc\x01d\r\n" + defaultPlanBytes()
+            << QStringLiteral("Line 3 holds a control character");
+        QTest::newRow("text longer than a screen can show")
+            << "\"a\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n\"e\"\r\n\"f\"\r\n\"g\"\r\n\"" + QByteArray(4097, 'x') +
+                   "\"\r\n" + defaultPlanBytes()
+            << QStringLiteral(
+                   "Line 8: record 8 of 42, the Monday plan of period 1, is a text of 4097 characters");
+        QTest::newRow("unclosed quote, named where it opens")
+            << defaultPlanBytes().chopped(4) + "\"Friday\r\nnever closed\r\n"
+            << QStringLiteral(
+                   "Line 42: the double quote that opens record 42 of 42, the Friday plan of period 7, "
+                   "is never closed");
+    }
+    void brokenPlansAreRefused() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, mentions);
+        LessonPlan plan;
+        QString error;
+        QVERIFY(!readLessonRecords(bytes, plan, error));
+        QVERIFY2(error.contains(mentions), qPrintable(error));
+    }
+
     void periodNamesAloneTakeOnlyTheFirstSevenRecords() {
         LessonPlan plan;
         QString error;

@@ -1,4 +1,5 @@
 #include "core/grades/gradefile.h"
+#include "filesizelimit.h"
 #include "fixtures.h"
 #include "gui/app/mainwindow.h"
 #include "gui/common/gradetabstrip.h"
@@ -8,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 using namespace Fixtures;
 using namespace TestUtil;
@@ -69,11 +73,22 @@ private slots:
                                      << QStringLiteral("student count");
         QTest::newRow("file does not exist")
             << QStringLiteral("no-such-class.grd") << QStringLiteral("no-such-class.grd");
+        QTest::newRow("grade count 1e400")
+            << QStringLiteral("broken-count-1e400.grd") << QStringLiteral("\"1e400\", which is not a number");
+        QTest::newRow("lesson plan") << QStringLiteral("week-multiline.pln")
+                                     << QStringLiteral("is a lesson plan file; it opens in lessons mode");
+        QTest::newRow("pipe") << QStringLiteral("pipe.grd") << QStringLiteral("is a pipe, not a file");
+        QTest::newRow("link to /dev/zero")
+            << QStringLiteral("zero.grd") << QStringLiteral("is a device, not a file");
     }
     void brokenFilesFailCleanly() {
         QFETCH(QString, name);
         QFETCH(QString, mentions);
         const QString path = QFile::exists(fixture(name)) ? copyFixture(name) : dir.filePath(name);
+        mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.grd"))).constData(), 0600);
+        QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("zero.grd")));
+        const bool isFile = QFileInfo(path).isFile(); // reading the pipe here would wait for ever
+        const QByteArray before = isFile ? fileBytes(path) : QByteArray();
         MainWindow w;
         w.commandGradesMode();
         auto chooser = answerFileDialog(path);
@@ -87,11 +102,64 @@ private slots:
         QCOMPARE(box->icon, QMessageBox::NoIcon);
         QCOMPARE(box->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QVERIFY(!w.session().book.isFullShape());
+        QCOMPARE(w.session().book.studentCount, 0);
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory"));
         QVERIFY(w.toolbarButton(3)->isEnabled());
         QVERIFY(!w.fileItem(2)->isEnabled());
         QVERIFY(!w.isBusy());
         QCOMPARE(w.session().currentFilePath, name); // the chosen name is kept
+        if (isFile)
+            QCOMPARE(fileBytes(path), before);
+    }
+
+    void saveOnAFullDiskKeepsTheOldFile_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("limit");
+        QTest::newRow("nothing written at all") << QStringLiteral("two-students.grd") << qint64(0);
+        QTest::newRow("failure after the first buffer")
+            << QStringLiteral("largest-class.grd") << qint64(20000);
+    }
+    void saveOnAFullDiskKeepsTheOldFile() {
+        QFETCH(QString, name);
+        QFETCH(qint64, limit);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("full.grd"));
+        QVERIFY(QFile::copy(fixture(name), path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        const QByteArray before = fileBytes(path);
+        MainWindow w;
+        open(w, path);
+        w.session().book.studentNames[0] = QStringLiteral("Student Alpha");
+        w.session().setUnsavedChanges(true);
+
+        FileSizeLimit full(static_cast<rlim_t>(limit));
+        QVERIFY(full.isActive());
+        auto box = answerMessageBox(QMessageBox::Ok, [&full] { full.lift(); });
+        w.commandSave();
+        full.lift();
+        QVERIFY(box->seen);
+        QCOMPARE(box->title, QStringLiteral("Error!"));
+        QCOMPARE(box->text, QStringLiteral("Unable to SAVE this file. ") +
+                                QString::fromLocal8Bit(strerror(EFBIG)) + QStringLiteral(" (") +
+                                QDir::toNativeSeparators(path) + u')');
+        QVERIFY(w.session().hasUnsavedChanges());
+        QCOMPARE(fileBytes(path), before);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"full.grd"});
+        QVERIFY(!w.isBusy());
+
+        // With room again the same Save succeeds.
+        w.commandSave();
+        QVERIFY(!w.session().hasUnsavedChanges());
+        QVERIFY(fileBytes(path).contains("\"Student Alpha\""));
+    }
+
+    void utf8MarkedClassKeepsItsFirstWeightThroughASave() {
+        const QString path = copyFixture(QStringLiteral("utf8-mark.grd"), QStringLiteral("edited.grd"));
+        MainWindow w;
+        open(w, path);
+        QCOMPARE(w.session().book.weights[1], ValueCell(QStringLiteral("40")));
+        w.commandSave();
+        QCOMPARE(fileBytes(path), fileBytes(fixture(QStringLiteral("two-students.grd"))));
     }
 
     void cancelledOpenShowsNothing() {

@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "gui/common/gradetabstrip.h"
 #include "gui/common/screenhost.h"
 #include "gui/lessons/customperiodsdialog.h"
@@ -10,6 +11,8 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 using namespace TestUtil;
 using namespace LessonTest;
@@ -262,20 +265,42 @@ private slots:
 
     void openFailsCleanly_data() {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("savedAs");
         QTest::addColumn<QString>("mentions");
         QTest::newRow("41 records") << "short-41-records.pln"
+                                    << ""
                                     << "Unable to OPEN this file. The file ends too early";
         QTest::newRow("6 records") << "short-6-records.pln"
+                                   << ""
                                    << "Unable to OPEN this file. The file ends too early";
         QTest::newRow("missing file") << ""
+                                      << ""
                                       << "Unable to OPEN this file. ";
+        QTest::newRow("class file")
+            << "largest-class.grd"
+            << ""
+            << "Unable to OPEN this file. largest-class.grd is a class grade file; it "
+               "opens in grades mode, not as a lesson plan.";
+        QTest::newRow("class backup, capitals")
+            << "two-students.grd"
+            << "CLASS.BUP"
+            << "Unable to OPEN this file. CLASS.BUP is a class grade file";
+        QTest::newRow("picture renamed .pln") << "picture.pln"
+                                              << ""
+                                              << "Unable to OPEN this file. Line 3 holds a NUL byte";
     }
     void openFailsCleanly() {
         QFETCH(QString, name);
+        QFETCH(QString, savedAs);
         QFETCH(QString, mentions);
         const QString folder = freshFolder(QStringLiteral("broken"));
-        const QString path =
+        QString path =
             name.isEmpty() ? QDir(folder).filePath(QStringLiteral("nowhere.pln")) : copyFixture(name, folder);
+        if (!savedAs.isEmpty()) {
+            QVERIFY(QFile::rename(path, QDir(folder).filePath(savedAs)));
+            path = QDir(folder).filePath(savedAs);
+        }
+        const QByteArray before = fileBytes(path);
         MainWindow w;
         auto message = answerMessageBox(QMessageBox::Ok);
         openPlan(w, path);
@@ -285,6 +310,52 @@ private slots:
         verifyNoDocument(w);
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory"));
         QCOMPARE(w.session().currentFilePath, QFileInfo(path).fileName());
+        QCOMPARE(fileBytes(path), before);
+    }
+
+    void utf8MarkedPlanOpensAndSavesInItsOwnForm() {
+        const QString folder = freshFolder(QStringLiteral("utf8"));
+        const QString path = copyFixture(QStringLiteral("utf8-mark.pln"), folder);
+        MainWindow w;
+        openPlan(w, path);
+        QVERIFY(editor(w));
+        QCOMPARE(editor(w)->periodCaption(0), QStringLiteral("Math"));
+        w.commandSave();
+        QCOMPARE(fileBytes(path), fileBytes(fixture(QStringLiteral("week-multiline.pln"))));
+    }
+
+    void saveOnAFullDiskKeepsTheOldFile_data() {
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<int>("textLength");
+        QTest::newRow("nothing written at all") << qint64(0) << 10;
+        QTest::newRow("failure after the first buffer") << qint64(20000) << 1000;
+    }
+    void saveOnAFullDiskKeepsTheOldFile() {
+        QFETCH(qint64, limit);
+        QFETCH(int, textLength);
+        const QString folder = freshFolder(QStringLiteral("full-disk"));
+        const QString path = copyFixture(QStringLiteral("week-multiline.pln"), folder);
+        MainWindow w;
+        openPlan(w, path);
+        QVERIFY(editor(w));
+        // Texts read from a file may be long; 35 of 1000 characters make a file of several write buffers.
+        for (QString& text : w.session().plan.planTexts)
+            text = QString(textLength, u'w');
+        w.session().setUnsavedChanges(true);
+
+        FileSizeLimit full(static_cast<rlim_t>(limit));
+        QVERIFY(full.isActive());
+        auto message = answerMessageBox(QMessageBox::Ok, [&full] { full.lift(); });
+        w.commandSave();
+        full.lift();
+        QVERIFY(message->seen);
+        QCOMPARE(message->text, QStringLiteral("Unable to SAVE this file. ") +
+                                    QString::fromLocal8Bit(strerror(EFBIG)) + QStringLiteral(" (") +
+                                    QDir::toNativeSeparators(path) + u')');
+        QVERIFY(w.session().hasUnsavedChanges());
+        QCOMPARE(fileBytes(path), fileBytes(fixture(QStringLiteral("week-multiline.pln"))));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"week-multiline.pln"});
+        QVERIFY(!w.isBusy());
     }
 
     void openCancelShowsNothing() {
