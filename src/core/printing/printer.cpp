@@ -136,6 +136,17 @@ QFont Printer::font() const {
     return d_->font;
 }
 
+double Printer::columnWidth(const QFontMetricsF& metrics) {
+    // Occurrences per thousand of a to z and of the blank in English text.
+    static constexpr int Weights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6,  35, 20, 56,
+                                        56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2,  166};
+    double sum = 0;
+    for (int i = 0; i < 26; ++i)
+        sum += Weights[i] * metrics.horizontalAdvance(QChar(u'a' + i));
+    sum += Weights[26] * metrics.horizontalAdvance(QChar(u' '));
+    return sum / 1000;
+}
+
 void Printer::print(const QList<Item>& items, bool endLine) {
     if (!startOutput())
         return;
@@ -143,7 +154,7 @@ void Printer::print(const QList<Item>& items, bool endLine) {
     const double height = lineHeight();
     for (const Item& item : items) {
         if (const auto* tab = std::get_if<Tab>(&item)) {
-            const double target = (std::max(tab->column, 1) - 1) * metrics.averageCharWidth() / d_->dpiX();
+            const double target = (std::max(tab->column, 1) - 1) * columnWidth(metrics) / d_->dpiX();
             if (d_->x > target + Tolerance)
                 nextLine(height);
             d_->x = target;
@@ -395,7 +406,7 @@ void Printer::drawText(const QString& text) {
     d_->painter.setFont(d_->font);
     d_->painter.setPen(Qt::black);
     d_->painter.drawText(QPointF((d_->x - d_->scaleLeft) * d_->dpiX(), d_->y * d_->dpiY() + metrics.ascent()),
-                        text);
+                         text);
     PrintRecord record = recordHere(line);
     record.text = text;
     record.bold = d_->font.bold();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <variant>
 
+class QFontMetricsF;
 class QPagedPaintDevice;
 
 // One thing the printer drew, kept so that a printout can be read back.
@@ -44,6 +45,13 @@ public:
     using Item = std::variant<QString, double, Tab>;
 
     explicit Printer(QObject* parent = nullptr);
+
+    // The width of one print column for a font, in the metrics' pixels: the average character width as
+    // text fonts have long defined it (the frequency-weighted width of the lower-case letters and the
+    // blank). Times New Roman and its metric twin Liberation Serif both give 0.40 em; the font's own
+    // averageCharWidth() follows a newer rule that averages every glyph (0.55 em for Liberation Serif)
+    // and would push the right-hand columns of a printout off the page.
+    static double columnWidth(const QFontMetricsF& metrics);
     ~Printer() override;
 
     // Settings; they stay as set from one printout to the next.

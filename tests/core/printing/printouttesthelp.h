@@ -33,7 +33,7 @@ private:
 
 // The x of tab column n in inches, for the given font.
 inline double columnX(int n, double points, bool bold = false) {
-    return (std::max(n, 1) - 1) * PdfMetrics().of(points, bold).averageCharWidth() / Resolution;
+    return (std::max(n, 1) - 1) * Printer::columnWidth(PdfMetrics().of(points, bold)) / Resolution;
 }
 
 // The lines of a page in a printout of the given font size: the texts of each line in x order, joined

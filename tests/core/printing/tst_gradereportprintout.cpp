@@ -302,14 +302,10 @@ private slots:
         QCOMPARE(page.count(QStringLiteral("We Appreciate Your Cooperation And Suggestions.")), 2);
 
         // The date, the last signature rule and date and the copy label stand at columns 98 and 100.
-        QEXPECT_FAIL(
-            "",
-            "the printer's columns follow Liberation Serif's average character width (0.55 em, where "
-            "Times New Roman has 0.40 em), which puts columns 98 and 100 past the page's right edge",
-            Continue);
-        QVERIFY(page.contains(QStringLiteral("Date: 03/02/1998")) &&
-                page.contains(QRegularExpression(QStringLiteral(R"(Suggestions\.\s+Parent Copy\n)"))) &&
-                page.contains(QRegularExpression(QStringLiteral(R"(Suggestions\.\s+Teacher Copy\n)"))));
+        QVERIFY2(page.contains(QStringLiteral("Date: 03/02/1998")) &&
+                     page.contains(QRegularExpression(QStringLiteral(R"(Suggestions\.\s+Parent Copy\n)"))) &&
+                     page.contains(QRegularExpression(QStringLiteral(R"(Suggestions\.\s+Teacher Copy\n)"))),
+                 qPrintable(page));
     }
 };
 

@@ -36,7 +36,7 @@ void setUp(Printer& printer, double size = 11) {
 double columnWidth(const QFont& font) {
     QPdfWriter writer(QStringLiteral("unused.pdf"));
     writer.setResolution(1200);
-    return QFontMetricsF(font, &writer).averageCharWidth() / 1200;
+    return Printer::columnWidth(QFontMetricsF(font, &writer)) / 1200;
 }
 
 double lineHeight(const QFont& font) {
@@ -74,6 +74,7 @@ class TestPrinter : public QObject {
 private slots:
     void init();
     void fontResolvesToMetricCompatibleSerif();
+    void columnIsATimesAverageCharacter();
     void tabColumns_data();
     void tabColumns();
     void numberItems_data();
@@ -111,6 +112,16 @@ void TestPrinter::fontResolvesToMetricCompatibleSerif() {
     QCOMPARE(QFontInfo(printer_->font()).family(), QStringLiteral("Liberation Serif"));
     QCOMPARE(printer_->fontName(), QStringLiteral("times new roman"));
     QCOMPARE(printer_->fontSize(), 11.0);
+}
+
+// One column is 0.401 em of Times New Roman (its average character width), so column 100 of a 10-point
+// line lies 6.9 inches right of the margin and fits on a Letter page.
+void TestPrinter::columnIsATimesAverageCharacter() {
+    QFont font(QStringLiteral("times new roman"));
+    font.setPointSizeF(12);
+    QCOMPARE(qRound(columnWidth(font) * 72 / 12 * 1000), 401); // 821 of 2048 font units
+    font.setPointSizeF(10);
+    QVERIFY(99 * columnWidth(font) < 7.0);
 }
 
 void TestPrinter::tabColumns_data() {
