@@ -134,7 +134,7 @@ void EditGridScreen::refreshStudent() {
         // Cells beyond the category's count are left as they are.
         for (int g = 1; g <= count; ++g)
             ui_.gradeGrid->setCellText(c, g - 1, book.grades(g, c, s).display());
-        ui_.averageGrid->setCellText(c, 0, numberText(result.categoryAverages[c]).left(5));
+        ui_.averageGrid->setCellText(c, 0, decimalAverage(result.categoryAverages[c]));
     }
     categoryAverages = result.categoryAverages;
     book.averages[s] =
