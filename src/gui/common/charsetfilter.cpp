@@ -5,7 +5,7 @@
 
 #include <QLineEdit>
 #include <QPointer>
-#include <QStringIterator>
+#include <QStringList>
 #include <QValidator>
 
 namespace {
@@ -44,11 +44,11 @@ private:
 QString CharsetFilter::storablePart(QStringView text, QString* refused) {
     QString kept;
     kept.reserve(text.size());
-    QStringIterator it(text);
-    while (it.hasNext()) {
-        const char32_t c = it.next(0xFFFD);
+    // By code point, so that a character of two UTF-16 units is kept or refused whole; an unpaired
+    // surrogate reads as U+FFFD, which the set cannot hold either.
+    for (const uint code : text.toUcs4()) {
+        const auto c = static_cast<char32_t>(code);
         const QString character = QString::fromUcs4(&c, 1);
-        // An unpaired surrogate reads as U+FFFD, which the set cannot hold either.
         if (character.size() == 1 && Charset::canEncode(character.at(0)))
             kept += character;
         else if (refused && !refused->contains(character))
@@ -59,9 +59,8 @@ QString CharsetFilter::storablePart(QStringView text, QString* refused) {
 
 QString CharsetFilter::refusalMessage(const QString& refused) {
     QStringList characters;
-    QStringIterator it(refused);
-    while (it.hasNext()) {
-        const char32_t c = it.next(0xFFFD);
+    for (const uint code : QStringView(refused).toUcs4()) {
+        const auto c = static_cast<char32_t>(code);
         characters << QString::fromUcs4(&c, 1);
     }
     return characters.join(QStringLiteral(", ")) + QStringLiteral(" cannot be stored in a Quillory file");
