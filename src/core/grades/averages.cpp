@@ -44,7 +44,16 @@ StudentAverageResult studentAverage(const Gradebook& book, int s) {
 }
 
 QString decimalAverage(double average) {
-    return numberText(average).left(5);
+    // Five characters at most, but never fewer than the whole part, and never a trailing point.
+    const QString text = numberText(average);
+    const qsizetype point = text.indexOf(u'.');
+    const qsizetype wholeLength = point < 0 ? text.size() : point;
+    if (wholeLength >= 5)
+        return text.left(wholeLength);
+    QString cut = text.left(5);
+    if (cut.endsWith(u'.'))
+        cut.chop(1);
+    return cut;
 }
 
 double roundedAverage(double average) {

@@ -25,7 +25,8 @@ double categoryAverage(const Gradebook& book, int c, int s, bool* hasGrades = nu
 // The category averages and the unstyled weighted average of student s.
 StudentAverageResult studentAverage(const Gradebook& book, int s);
 
-// "Decimal": the first five characters of the number's text form, cut off, never rounded (a text).
+// "Decimal": the first five characters of the number's text form, cut off, never rounded (a text). The
+// cut never shortens the whole part (1234567 stays "1234567") and never leaves a trailing point.
 QString decimalAverage(double average);
 // "Rounded": halves up, also for negatives (87.5 -> 88, -2.5 -> -2) (a whole number).
 double roundedAverage(double average);

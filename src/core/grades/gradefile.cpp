@@ -130,26 +130,39 @@ bool readGradeRecords(const QByteArray& bytes, Gradebook& book, QString& error) 
 
 bool writeGradeRecords(const Gradebook& book, QByteArray& bytes, QString& error) {
     DelimitedWriter out;
+    QString place; // where the first value that cannot be written lies, for the teacher to find it
+    const auto category = [&book](int c) {
+        const QString name = book.categoryNames.value(c);
+        return name.isEmpty() ? Gradebook::fixedCategoryNames().value(c) : name;
+    };
     for (int c = 1; c <= Gradebook::CategoryCount; ++c) {
         out.cell(c < static_cast<int>(book.weights.size()) ? book.weights[c] : ValueCell(0));
         out.number(c < static_cast<int>(book.gradeCounts.size()) ? book.gradeCounts[c].numericValue() : 0);
         out.endRecord();
+        if (!out.ok() && place.isEmpty())
+            place = QStringLiteral("the weight of %1").arg(category(c));
     }
     out.number(book.studentCount);
     out.endRecord();
     for (int s = 0; s < book.studentCount && s < book.studentNames.size(); ++s) {
         out.text(book.studentNames[s]);
         out.endRecord();
+        if (!out.ok() && place.isEmpty())
+            place = QStringLiteral("the name of student %1").arg(s + 1);
         for (int c = 1; c <= Gradebook::CategoryCount; ++c) {
             const int count = book.gradeCountBound(c);
             for (int g = 1; g <= count; ++g) {
                 out.cell(book.grades(g, c, s));
                 out.endRecord();
+                if (!out.ok() && place.isEmpty())
+                    place = QStringLiteral("%1, %2 grade # %3").arg(book.studentNames[s], category(c)).arg(g);
             }
         }
     }
     if (!out.ok()) {
         error = out.error();
+        if (!place.isEmpty())
+            error += QStringLiteral(" It is in ") + place + u'.';
         return false;
     }
     bytes = out.bytes();

@@ -105,17 +105,31 @@ bool readPeriodNames(const QByteArray& bytes, LessonPlan& plan, QString& error) 
 }
 
 bool writeLessonRecords(const LessonPlan& plan, QByteArray& bytes, QString& error) {
+    static const char* const Days[LessonPlan::DayCount] = {"Monday", "Tuesday", "Wednesday", "Thursday",
+                                                           "Friday"};
     DelimitedWriter out;
+    QString place; // where the first text that cannot be written lies, for the teacher to find it
     for (int p = 0; p < LessonPlan::PeriodCount; ++p) {
         out.text(plan.periodNames.value(p));
         out.endRecord();
+        if (!out.ok() && place.isEmpty())
+            place = QStringLiteral("the name of period %1").arg(p + 1);
     }
     for (int i = 0; i < LessonPlan::TextCount; ++i) {
         out.text(plan.planTexts.value(i));
         out.endRecord();
+        if (!out.ok() && place.isEmpty()) {
+            const int p = i % LessonPlan::PeriodCount;
+            place = QStringLiteral("%1, period %2 (%3)")
+                        .arg(QString::fromLatin1(Days[i / LessonPlan::PeriodCount]))
+                        .arg(p + 1)
+                        .arg(plan.periodNames.value(p));
+        }
     }
     if (!out.ok()) {
         error = out.error();
+        if (!place.isEmpty())
+            error += QStringLiteral(" It is in ") + place + u'.';
         return false;
     }
     bytes = out.bytes();

@@ -295,6 +295,10 @@ void MainWindow::setTitleCaption() {
     setWindowTitle(AppTitle);
 }
 
+void MainWindow::showStatusMessage(const QString& text) {
+    statusBar()->showMessage(text);
+}
+
 void MainWindow::setBusy(bool busy) {
     if (busy == busy_)
         return;
@@ -362,6 +366,12 @@ void MainWindow::commandGradesMode() {
 }
 
 void MainWindow::commandStartupForm() {
+    // One profile board at a time: a second request brings the open one forward.
+    if (profileDialog_ && profileDialog_->isVisible()) {
+        profileDialog_->raise();
+        profileDialog_->activateWindow();
+        return;
+    }
     auto* dialog = new ProfileDialog(context());
     profileDialog_ = dialog;
     dialog->show();
@@ -394,13 +404,10 @@ void MainWindow::commandClose() {
             QMessageBox::Yes);
         if (answer == QMessageBox::Cancel)
             return;
-        if (answer == QMessageBox::Yes) {
-            // Close goes on whatever the save's outcome; a failed save has reported itself.
-            if (session_.activeMode == Session::Lessons)
-                lessonCommands_->save();
-            else
-                gradeCommands_->save();
-        }
+        // A failed save has reported itself; the document stays open with its edits.
+        if (answer == QMessageBox::Yes &&
+            !(session_.activeMode == Session::Lessons ? lessonCommands_->save() : gradeCommands_->save()))
+            return;
     }
     gradeTabs_->setPictureRaised(GradeTabStrip::NameEntry, false);
     // Every working screen shows the document being closed, so none may stay behind.

@@ -47,6 +47,7 @@ public:
     void enterDocumentOpenState() override;
     void enterNoDocumentState() override;
     void setCommandEnabled(Command command, bool enabled) override;
+    void showStatusMessage(const QString& text) override;
     void setBusy(bool busy) override;
     bool isBusy() const override { return busy_; }
     ScreenHost& screens() override { return *screens_; }

@@ -54,9 +54,11 @@ OpenOutcome openDocumentFile(const ScreenContext& context, const QString& title,
     return OpenOutcome::Failed;
 }
 
-void saveDocument(const ScreenContext& context, const DocumentWriter& write) {
-    if (writeTo(context, context.session.documentSavePath(), write))
-        context.session.setUnsavedChanges(false);
+bool saveDocument(const ScreenContext& context, const DocumentWriter& write) {
+    if (!writeTo(context, context.session.documentSavePath(), write))
+        return false;
+    context.session.setUnsavedChanges(false);
+    return true;
 }
 
 void saveDocumentAs(const ScreenContext& context, const QString& filter, const QString& extension,

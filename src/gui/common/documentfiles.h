@@ -22,8 +22,8 @@ OpenOutcome openDocumentFile(const ScreenContext& context, const QString& title,
                              bool nameDocument, const DocumentReader& read);
 
 // Writes the document to its own name in its own folder; clears the unsaved-changes flag on success, reports
-// "Unable to SAVE this file. " on failure.
-void saveDocument(const ScreenContext& context, const DocumentWriter& write);
+// "Unable to SAVE this file. " on failure. True when the file was written.
+bool saveDocument(const ScreenContext& context, const DocumentWriter& write);
 
 // Writes a copy to a file chosen with the "Save As" chooser (filter "description|pattern"); a name whose
 // fourth character from the end is not "." gets extension. The document keeps its name, folder, caption

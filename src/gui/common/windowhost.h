@@ -34,6 +34,9 @@ public:
     // One command enabled or disabled, for a screen that takes it away while it is active.
     virtual void setCommandEnabled(Command command, bool enabled) = 0;
 
+    // A short note for the teacher in the main window's status bar.
+    virtual void showStatusMessage(const QString& text) = 0;
+
     // The hourglass pointer while file or print work runs.
     virtual void setBusy(bool busy) = 0;
     virtual bool isBusy() const = 0;

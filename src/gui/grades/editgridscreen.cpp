@@ -3,6 +3,7 @@
 #include "core/grades/averages.h"
 #include "core/records/numbertext.h"
 #include "core/session/session.h"
+#include "gui/common/charsetfilter.h"
 #include "gui/common/gradetabstrip.h"
 #include "gui/common/windowhost.h"
 #include "gui/grades/gradegrid.h"
@@ -34,6 +35,7 @@ const QColor Black(0, 0, 0);
 
 EditGridScreen::EditGridScreen(const ScreenContext& context) : ChildScreen(context) {
     ui_.setupUi(this);
+    CharsetFilter::install(ui_.editBox, host());
     ui_.studentList->installEventFilter(this);
     connect(ui_.studentList, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
@@ -134,7 +136,7 @@ void EditGridScreen::refreshStudent() {
         // Cells beyond the category's count are left as they are.
         for (int g = 1; g <= count; ++g)
             ui_.gradeGrid->setCellText(c, g - 1, book.grades(g, c, s).display());
-        ui_.averageGrid->setCellText(c, 0, numberText(result.categoryAverages[c]).left(5));
+        ui_.averageGrid->setCellText(c, 0, decimalAverage(result.categoryAverages[c]));
     }
     categoryAverages = result.categoryAverages;
     book.averages[s] =
@@ -170,11 +172,13 @@ void EditGridScreen::selectStudent(int position) {
 }
 
 void EditGridScreen::showChosenStudent() {
+    abandonEdit();
     currentStudent = ui_.studentList->currentIndex();
     refreshStudent();
 }
 
 void EditGridScreen::showNextStudent() {
+    abandonEdit();
     const int selected = ui_.studentList->currentIndex();
     ui_.studentList->setCurrentIndex(selected + 1 >= ui_.studentList->count() ? 0 : selected + 1);
     currentStudent = ui_.studentList->currentIndex();
@@ -256,6 +260,7 @@ void EditGridScreen::gradeGridClicked() {
     editTarget = GradeEdited;
     editColumn = column;
     editRow = row;
+    editStudent_ = ui_.studentList->currentIndex();
     startEdit(ui_.gradeGrid->cellText(editRow, editColumn));
 }
 
@@ -309,6 +314,21 @@ void EditGridScreen::finishEdit() {
     ui_.weightGrid->setEnabled(true);
 }
 
+// An edit belongs to the student it began on: choosing another student ends it, storing nothing. The cell
+// gets back its text from before the edit.
+void EditGridScreen::abandonEdit() {
+    if (editTarget == NothingEdited || !ui_.editBox->isEnabled())
+        return;
+    GradeGrid* grid = editTarget == GradeEdited ? ui_.gradeGrid : ui_.weightGrid;
+    grid->setHighlight(false);
+    {
+        const QSignalBlocker hold(ui_.editBox);
+        finishEdit();
+    }
+    grid->setCellText(editRow, editColumn, editTarget == GradeEdited ? savedGradeText : savedWeightText);
+    editTarget = NothingEdited;
+}
+
 void EditGridScreen::enterEdit() {
     if (editTarget == GradeEdited)
         enterGrade();
@@ -320,7 +340,12 @@ void EditGridScreen::enterGrade() {
     ui_.gradeGrid->setHighlight(false);
     Gradebook& book = session().book;
     const QString text = ui_.editBox->text();
-    const int s = ui_.studentList->currentIndex();
+    const int s = editStudent_;
+    if (s != ui_.studentList->currentIndex()) {
+        abandonEdit(); // never stored into, nor shown in, another student's row
+        refreshStudent();
+        return;
+    }
     if (text.isEmpty() || s < 0 || s >= book.studentCount) {
         finishEdit();
         ui_.gradeGrid->setCellText(editRow, editColumn, savedGradeText);

@@ -67,8 +67,10 @@ private:
     void startEdit(const QString& cellText);
     void resetEdit(GradeGrid* grid);
     void finishEdit();
+    void abandonEdit();
     void styleCategoryLabel(int category);
     static int selectedSingleRow(GradeGrid* grid, bool singleColumn);
 
     EditGridLayout ui_;
+    int editStudent_ = -1; // the student whose grade is being edited
 };

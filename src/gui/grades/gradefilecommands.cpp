@@ -28,9 +28,9 @@ void GradeFileCommands::open() {
     context_.host.setBusy(false);
 }
 
-void GradeFileCommands::save() {
+bool GradeFileCommands::save() {
     const Gradebook& book = context_.session.book;
-    saveDocument(context_, [&book](QByteArray& bytes, QString& error) {
+    return saveDocument(context_, [&book](QByteArray& bytes, QString& error) {
         return writeGradeRecords(book, bytes, error);
     });
 }

@@ -9,7 +9,8 @@ public:
 
     // Lets the user choose a class file, reads it and shows the Edit Grid on its first student.
     void open();
-    void save();
+    // True when the class file was written; a failure has been reported.
+    bool save();
     void saveAs();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "core/lessons/periodnamevalidator.h"
 #include "core/session/session.h"
+#include "gui/common/charsetfilter.h"
 #include "gui/common/windowhost.h"
 #include "gui/lessons/lessoncommands.h"
 #include "gui/lessons/newplandialog.h"
@@ -27,6 +28,7 @@ CustomPeriodsDialog::CustomPeriodsDialog(const ScreenContext& context, NewPlanDi
     nameBox_->setMaxLength(10);
     nameBox_->setAlignment(Qt::AlignCenter);
     nameBox_->setValidator(new PeriodNameValidator(nameBox_));
+    CharsetFilter::install(nameBox_, context.host);
     nameBox_->setGeometry(16, 36, 160, 24);
 
     auto* hint = new QLabel(QStringLiteral("(10) characters only"), this);
@@ -62,7 +64,20 @@ bool CustomPeriodsDialog::event(QEvent* event) {
     return handled;
 }
 
+// Whether the new plan this dialog names periods for may still be made; when a plan was opened (or the
+// mode changed) meanwhile, the dialog and its New dialog close without touching that document.
+bool CustomPeriodsDialog::stillWanted() {
+    if (LessonCommands(context_).documentMayStart())
+        return true;
+    if (newDialog_)
+        newDialog_->unload();
+    unload();
+    return false;
+}
+
 void CustomPeriodsDialog::ok() {
+    if (!stillWanted())
+        return;
     if (nameBox_->text().isEmpty())
         nameBox_->setText(LessonPlan::defaultPeriodName(namesTaken));
     LessonPlan& plan = context_.session.plan;
@@ -77,20 +92,19 @@ void CustomPeriodsDialog::ok() {
         return;
     }
     hide();
-    LessonCommands commands(context_);
-    if (commands.documentMayStart())
-        commands.finishNewPlan();
+    LessonCommands(context_).finishNewPlan();
     if (newDialog_)
         newDialog_->unload();
     unload();
 }
 
 void CustomPeriodsDialog::reject() {
+    if (!stillWanted())
+        return;
     hide();
     if (newDialog_)
         newDialog_->showAgain();
-    if (LessonCommands(context_).documentMayStart())
-        context_.session.plan.empty();
+    context_.session.plan.empty();
     unload();
 }
 

@@ -35,6 +35,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    bool stillWanted();
     void ok();
     void unload();
 

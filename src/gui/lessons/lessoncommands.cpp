@@ -85,9 +85,9 @@ void LessonCommands::open() {
     context_.host.setBusy(false);
 }
 
-void LessonCommands::save() {
+bool LessonCommands::save() {
     const LessonPlan& plan = context_.session.plan;
-    saveDocument(context_, [&plan](QByteArray& bytes, QString& error) {
+    return saveDocument(context_, [&plan](QByteArray& bytes, QString& error) {
         return writeLessonRecords(plan, bytes, error);
     });
 }

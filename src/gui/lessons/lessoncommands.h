@@ -13,7 +13,8 @@ public:
     void newPlan();
     // Lets the user choose a plan file, reads it and shows the editor on it.
     void open();
-    void save();
+    // True when the plan file was written; a failure has been reported.
+    bool save();
     void saveAs();
     // Shows the Print dialog for the plan in the editor (nothing without the editor).
     void showPrintDialog();

@@ -1,6 +1,7 @@
 #include "gui/lessons/lessoneditorscreen.h"
 
 #include "core/printing/twips.h"
+#include "core/records/documentname.h"
 #include "core/session/session.h"
 #include "gui/common/screenhost.h"
 #include "gui/common/windowhost.h"
@@ -14,6 +15,7 @@
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -106,13 +108,14 @@ void LessonEditorScreen::buildDayPage(int day) {
     page->setFixedSize(px(PageWidth), px(PageHeight));
     for (int p = 0; p < LessonPlan::PeriodCount; ++p) {
         const int i = LessonPlan::textIndex(day, p);
-        auto* box = new PlanTextBox(i, page);
+        auto* box = new PlanTextBox(i, host(), page);
         box->setFont(boxFont());
         box->setGeometry(px(Margin), px(Margin + p * RowSpacing), px(BoxWidth), px(BoxHeight));
         connect(box, &PlanTextBox::textChanged, this, [this, i] { boxChanged(i); });
         connect(box, &PlanTextBox::focusEntered, this, &LessonEditorScreen::boxFocused);
         connect(box, &PlanTextBox::pageKeyReleased, this, &LessonEditorScreen::pageKey);
         connect(box, &PlanTextBox::characterTyped, this, [this] { session().setUnsavedChanges(true); });
+        connect(box, &PlanTextBox::changedByUser, this, [this] { session().setUnsavedChanges(true); });
         textBoxes_[i] = box;
     }
     dayTabs_->addTab(page, QString::fromLatin1(DayCaptions[day]));
@@ -298,6 +301,7 @@ void LessonEditorScreen::periodReleased() {
 void LessonEditorScreen::setExpanded(int index, bool expanded) {
     PlanTextBox* box = textBoxes_[index];
     box->resize(box->width(), px(expanded ? ExpandedHeight : BoxHeight));
+    box->verticalScrollBar()->setValue(0); // the text shows from its first line
     if (expanded)
         box->raise(); // over the top of the box below
 }
@@ -322,18 +326,33 @@ void LessonEditorScreen::clearWeek() {
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question, QMessageBox::Yes);
     if (answer == QMessageBox::Cancel)
         return;
-    if (answer == QMessageBox::Yes)
-        LessonCommands(context()).save(); // a failed save reports itself; the week is cleared all the same
-    for (PlanTextBox* box : textBoxes_)
-        box->setPlainText(QString());
-
-    const QString entry =
-        Messages::inputBox(host().dialogParent(), QStringLiteral("\n\n\n\nFILE NAME (8 characters max.)"),
-                           QStringLiteral("new file name"), QStringLiteral("untitled"));
+    // A failed save has reported itself and leaves the week as it is.
+    if (answer == QMessageBox::Yes && !LessonCommands(context()).save())
+        return;
+    // Without a new name the week stays under the old one, so nothing is emptied.
+    const QString entry = askNewName();
     if (entry.isEmpty())
         return;
+    for (PlanTextBox* box : textBoxes_)
+        box->setPlanText(QString());
     session().setNewDocumentName(entry.left(8) + QStringLiteral(".pln")); // its folder: the next Save's
     host().setDocumentCaption();
+}
+
+// The name for the emptied week; empty on Cancel or an empty entry. A name that would leave the plan's
+// folder is refused and asked for again.
+QString LessonEditorScreen::askNewName() {
+    QString entry = QStringLiteral("untitled");
+    for (;;) {
+        entry =
+            Messages::inputBox(host().dialogParent(), QStringLiteral("\n\n\n\nFILE NAME (8 characters max.)"),
+                               QStringLiteral("new file name"), entry);
+        const QString problem = entry.isEmpty() ? QString() : DocumentName::problem(entry);
+        if (problem.isEmpty())
+            return entry;
+        Messages::ask(host().dialogParent(), problem, QStringLiteral("new file name"), QMessageBox::Ok,
+                      QMessageBox::Warning, QMessageBox::Ok);
+    }
 }
 
 void LessonEditorScreen::print(const LessonPrintRequest& request) {

@@ -39,7 +39,8 @@ public:
     bool isExpanded(int index) const;
 
     // Puts the plan texts into the boxes (after Open or Restore). The boxes' own change handling copies
-    // them back into the plan; nothing counts as a change by the user.
+    // them back into the plan; nothing counts as a change by the user. Every other change to a box (typed,
+    // deleted, cut, pasted, dropped, undone or redone) marks the document changed.
     void fillFromPlan();
 
     // Prints the plan as the Print dialog asked, by pressing the hidden print button.
@@ -70,6 +71,7 @@ private:
     void toggleExpanded();
     void setExpanded(int index, bool expanded);
     void clearWeek();
+    QString askNewName();
     void printPlan();
 
     QTabWidget* dayTabs_ = nullptr;

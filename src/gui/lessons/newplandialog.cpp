@@ -1,9 +1,11 @@
 #include "gui/lessons/newplandialog.h"
 
+#include "core/records/documentname.h"
 #include "core/session/session.h"
 #include "gui/common/windowhost.h"
 #include "gui/lessons/customperiodsdialog.h"
 #include "gui/lessons/lessoncommands.h"
+#include "gui/platform/messages.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -77,18 +79,27 @@ void NewPlanDialog::unload() {
 
 void NewPlanDialog::reject() {
     hide();
-    context_.host.setTitleCaption();
+    // The caption of a plan opened while this dialog waited stays.
+    if (LessonCommands(context_).documentMayStart())
+        context_.host.setTitleCaption();
     unload();
 }
 
 void NewPlanDialog::ok() {
-    hide();
     // A plan opened or the mode changed while this dialog waited: a new plan cannot replace it.
     LessonCommands commands(context_);
     if (!commands.documentMayStart()) {
         unload();
         return;
     }
+    // The name must keep the new plan in its folder; the dialog stays for another one.
+    if (const QString problem = DocumentName::problem(nameBox_->text()); !problem.isEmpty()) {
+        Messages::ask(this, problem, windowTitle(), QMessageBox::Ok, QMessageBox::Warning, QMessageBox::Ok);
+        nameBox_->setFocus(Qt::OtherFocusReason);
+        nameBox_->selectAll();
+        return;
+    }
+    hide();
     LessonPlan& plan = context_.session.plan;
     plan.makeBlank();
     if (nameBox_->text().isEmpty())

@@ -1,13 +1,17 @@
 #include "gui/lessons/plantextbox.h"
 
 #include "core/lessons/plantext.h"
+#include "core/records/charset.h"
+#include "gui/common/charsetfilter.h"
 #include "gui/platform/messages.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <algorithm>
 
-PlanTextBox::PlanTextBox(int index, QWidget* parent) : QPlainTextEdit(parent), index_(index) {
+PlanTextBox::PlanTextBox(int index, WindowHost& host, QWidget* parent)
+    : QPlainTextEdit(parent), index_(index), host_(host) {
     setObjectName(QStringLiteral("Text_%1").arg(index));
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -15,6 +19,12 @@ PlanTextBox::PlanTextBox(int index, QWidget* parent) : QPlainTextEdit(parent), i
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
     setUndoRedoEnabled(true);
+    // A text set by the program clears the undo history; every change by the user leaves a step to undo
+    // or, after an undo, one to redo.
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!settingText_ && (document()->availableUndoSteps() > 0 || document()->availableRedoSteps() > 0))
+            emit changedByUser();
+    });
 }
 
 QString PlanTextBox::planText() const {
@@ -25,7 +35,10 @@ void PlanTextBox::setPlanText(const QString& text) {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(u'\r', u'\n');
+    settingText_ = true;
     setPlainText(shown);
+    settingText_ = false;
+    verticalScrollBar()->setValue(0);
 }
 
 int PlanTextBox::roomForInsertion() const {
@@ -35,7 +48,7 @@ int PlanTextBox::roomForInsertion() const {
 }
 
 QString PlanTextBox::admitted(QStringView incoming) {
-    const auto text = PlanText::admit(incoming);
+    const auto text = PlanText::admit(CharsetFilter::admit(incoming, host_));
     if (!text) {
         Messages::beep();
         return {};
@@ -52,7 +65,15 @@ void PlanTextBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const int key = event->key();
-    const QString typed = event->text();
+    QString typed = event->text();
+    if (!Charset::canEncode(typed)) {
+        // A character the file cannot store (a Greek letter, an emoji of two UTF-16 units) stays out.
+        typed = CharsetFilter::admit(typed, host_);
+        if (typed.isEmpty()) {
+            event->accept();
+            return;
+        }
+    }
     const bool producesCharacter =
         !typed.isEmpty() && key != Qt::Key_Delete && key != Qt::Key_Tab && key != Qt::Key_Backtab;
     if (producesCharacter)
@@ -72,11 +93,11 @@ void PlanTextBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (*admittedText == text || key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if ((*admittedText == text && text == event->text()) || key == Qt::Key_Return || key == Qt::Key_Enter) {
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
-    // A double quote goes in as an apostrophe.
+    // A double quote goes in as an apostrophe; refused characters are left out.
     QKeyEvent changed(event->type(), key, event->modifiers(), *admittedText, event->isAutoRepeat(),
                       static_cast<ushort>(event->count()));
     QPlainTextEdit::keyPressEvent(&changed);
@@ -94,6 +115,12 @@ void PlanTextBox::keyReleaseEvent(QKeyEvent* event) {
 void PlanTextBox::focusInEvent(QFocusEvent* event) {
     QPlainTextEdit::focusInEvent(event);
     emit focusEntered(index_);
+}
+
+// Out of editing the box shows the start of its text, not the lines last typed.
+void PlanTextBox::focusOutEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusOutEvent(event);
+    verticalScrollBar()->setValue(0);
 }
 
 void PlanTextBox::insertFromMimeData(const QMimeData* source) {

@@ -2,23 +2,29 @@
 
 #include <QPlainTextEdit>
 
+class WindowHost;
+
 // One plan box of the lesson editor: multi-line, word-wrapped at its fixed width, no scroll bars, at most
-// 180 characters (a line break counting two). A typed or pasted double quote becomes an apostrophe, and
-// text the plan file cannot store is refused. It reports typed characters, Page Up and Page Down
-// releases and the focus it receives to the editor.
+// 180 characters (a line break counting two). A typed or pasted double quote becomes an apostrophe; a
+// character the plan file cannot store is kept out, however it comes, and named in the status bar. Out of
+// editing it shows its text from the first line. It reports typed characters, every change the user
+// makes (typing, Delete, cut, paste, drop, undo and redo, by keys or its context menu; not a text set by
+// the program), Page Up and Page Down releases and the focus it receives to the editor.
 class PlanTextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
-    PlanTextBox(int index, QWidget* parent);
+    PlanTextBox(int index, WindowHost& host, QWidget* parent);
 
     int index() const { return index_; }
 
-    // The text as the plan keeps it (line breaks as CR LF), and the box filled from such a text.
+    // The text as the plan keeps it (line breaks as CR LF), and the box filled from such a text (which
+    // counts as no change by the user).
     QString planText() const;
     void setPlanText(const QString& text);
 
 signals:
     void characterTyped();
+    void changedByUser();
     void pageKeyReleased(int key);
     void focusEntered(int index);
 
@@ -26,6 +32,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
 
@@ -36,4 +43,6 @@ private:
     QString admitted(QStringView incoming);
 
     int index_;
+    WindowHost& host_;
+    bool settingText_ = false; // the program is filling the box
 };

@@ -1,5 +1,7 @@
 #include "gui/platform/filechooser.h"
 
+#include "gui/platform/chooserdialog.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,9 +20,7 @@ bool FileChooser::showSave(QString& failure) {
 }
 
 bool FileChooser::run(bool save, QString& failure) {
-    QFileDialog dialog(owner_, dialogTitle);
-    dialog.setObjectName(QStringLiteral("FileChooser"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    ChooserDialog dialog(owner_, dialogTitle);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // An open choice needs only an existing folder: a missing file fails when the caller opens it.
     dialog.setFileMode(QFileDialog::AnyFile);

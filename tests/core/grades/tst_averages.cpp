@@ -87,7 +87,10 @@ void TestAverages::decimalStyle_data() {
     QTest::newRow("hundred") << 100.0 << "100";
     QTest::newRow("negative") << -2.5 << "-2.5";
     QTest::newRow("fraction") << 0.25 << "0.25";
-    QTest::newRow("large") << 1234567.0 << "12345";
+    QTest::newRow("large") << 1234567.0 << "1234567";
+    QTest::newRow("thousands keep the whole part, no trailing point") << 1234.5 << "1234";
+    QTest::newRow("ten thousands") << 12345.678 << "12345";
+    QTest::newRow("below a thousand as before") << 999.25 << "999.2";
 }
 
 void TestAverages::decimalStyle() {

@@ -387,6 +387,20 @@ private slots:
         QTest::mousePress(nameEntry, Qt::LeftButton);
         QCOMPARE(nameEntry->frameShape(), QFrame::NoFrame);
     }
+
+    // A second "S&tart-up Form" brings the open profile board forward instead of opening another.
+    void aSecondStartupFormBringsTheOpenBoardForward() {
+        MainWindow w;
+        auto* startup = w.findChild<QAction*>(QStringLiteral("startup"));
+        QVERIFY(startup);
+        startup->trigger();
+        startup->trigger();
+        int shown = 0;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            shown += t->objectName() == u"form7" && t->isVisible();
+        QCOMPARE(shown, 1);
+        QCOMPARE(w.findChildren<ProfileDialog*>(QStringLiteral("form7")).size(), 1);
+    }
 };
 
 QTEST_MAIN(TestMainWindow)

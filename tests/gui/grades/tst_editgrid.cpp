@@ -1,4 +1,5 @@
 #include "core/grades/averages.h"
+#include "core/records/numbertext.h"
 #include "gui/app/mainwindow.h"
 #include "gui/common/childscreen.h"
 #include "gui/common/gradetabstrip.h"
@@ -151,6 +152,10 @@ private slots:
     void keyboardAlone();
     void gridsAndLabelsLineUp();
     void largestClass();
+    void anEditBelongsToTheStudentItBeganOn_data();
+    void anEditBelongsToTheStudentItBeganOn();
+    void closeYesWhoseSaveFailsKeepsTheClassOpen();
+    void decimalAveragesKeepTheirWholePart();
 };
 
 void TestEditGrid::initTestCase() {
@@ -674,6 +679,93 @@ void TestEditGrid::largestClass() {
     QTest::mouseClick(scores->viewport(), Qt::LeftButton, {}, last.center());
     QCOMPARE(s.screen->editColumn, 44);
     QCOMPARE(s.box()->text(), book.grades(45, 11, 0).display());
+}
+
+void TestEditGrid::anEditBelongsToTheStudentItBeganOn_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("typed grade, student picked") << QStringLiteral("77") << false;
+    QTest::newRow("emptied box, student picked") << QString() << false;
+    QTest::newRow("typed grade, arrow key in the list") << QStringLiteral("77") << true;
+    QTest::newRow("emptied box, arrow key in the list") << QString() << true;
+}
+
+// Choosing another student while a grade of student A is being edited ends that edit storing nothing:
+// student B's row never shows or receives A's grade, and the file proves it.
+void TestEditGrid::anEditBelongsToTheStudentItBeganOn() {
+    QFETCH(QString, typed);
+    QFETCH(bool, byKey);
+    OpenClass s;
+    QVERIFY(s.open());
+    s.clickCell(QStringLiteral("grdscores"), 1, 0); // Adams, homework 1: 90
+    QVERIFY(s.box()->isEnabled());
+    QTest::keyClick(s.box(), Qt::Key_Backspace);
+    QTest::keyClicks(s.box(), typed);
+    QCOMPARE(s.box()->text(), typed);
+
+    auto* list = s.get<QComboBox>(QStringLiteral("Combo1"));
+    if (byKey)
+        QTest::keyClick(list, Qt::Key_Down);
+    else
+        list->setCurrentIndex(1);
+    QCOMPARE(list->currentIndex(), 1);
+    QVERIFY(s.browsing());
+    QVERIFY(!s.button(QStringLiteral("cmddrop"))->isEnabled());
+    QCOMPARE(s.grid(QStringLiteral("grdscores"))->cellText(1, 0), QStringLiteral("60")); // Baker's own
+    QTest::keyClick(s.box(), Qt::Key_Return);
+    QTest::mouseClick(s.button(QStringLiteral("cmdweight")), Qt::LeftButton);
+    QCOMPARE(s.grid(QStringLiteral("grdscores"))->cellText(1, 0), QStringLiteral("60"));
+    QCOMPARE(s.book().grades(1, 1, 0), ValueCell(QStringLiteral("90")));
+    QCOMPARE(s.book().grades(1, 1, 1), ValueCell(QStringLiteral("60")));
+    QVERIFY(!s.w->session().hasUnsavedChanges());
+
+    // Saved, closed and opened again, the class is as it was.
+    s.w->session().setUnsavedChanges(true);
+    s.w->commandSave();
+    s.w->commandClose();
+    QCOMPARE(Fixtures::fileBytes(s.path), Fixtures::readFixture(QStringLiteral("editgrid-class.grd")));
+    TestUtil::answerFileDialog(s.path);
+    s.w->commandOpen();
+    s.screen = s.w->screens().find<EditGridScreen>();
+    QVERIFY(s.screen);
+    s.get<QComboBox>(QStringLiteral("Combo1"))->setCurrentIndex(1);
+    QCOMPARE(s.grid(QStringLiteral("grdscores"))->cellText(1, 0), QStringLiteral("60"));
+}
+
+// A failed save leaves the class open with its edit; a later Save writes it.
+void TestEditGrid::closeYesWhoseSaveFailsKeepsTheClassOpen() {
+    OpenClass s;
+    QVERIFY(s.open());
+    s.edit(QStringLiteral("grdscores"), 1, 0, QStringLiteral("95"));
+    QVERIFY(s.w->session().hasUnsavedChanges());
+    QVERIFY(QDir(s.dir.path()).removeRecursively());
+    auto failure = std::make_shared<TestUtil::SeenBox>();
+    TestUtil::answerMessageBox(QMessageBox::Yes,
+                               [&] { failure = TestUtil::answerMessageBox(QMessageBox::Ok); });
+    s.w->commandClose();
+    QVERIFY(failure->seen);
+    QVERIFY2(failure->text.startsWith(QStringLiteral("Unable to SAVE this file. ")),
+             qPrintable(failure->text));
+    QCOMPARE(s.w->screens().find<EditGridScreen>(), s.screen);
+    QCOMPARE(s.w->windowTitle(), QStringLiteral("Quillory for editgrid-class.grd"));
+    QVERIFY(s.w->session().hasUnsavedChanges());
+    QCOMPARE(s.book().grades(1, 1, 0), ValueCell(QStringLiteral("95")));
+
+    QVERIFY(QDir().mkpath(s.dir.path()));
+    s.w->commandSave();
+    QVERIFY(!s.w->session().hasUnsavedChanges());
+    QVERIFY(Fixtures::fileBytes(s.path).contains("\"95\""));
+}
+
+// A mistyped weight can take an average past 1000; the Decimal style still shows its whole part.
+void TestEditGrid::decimalAveragesKeepTheirWholePart() {
+    OpenClass s;
+    QVERIFY(s.open());
+    s.edit(QStringLiteral("grdweight"), 1, 0, QStringLiteral("999"));
+    s.edit(QStringLiteral("grdweight"), 7, 0, QStringLiteral("999"));
+    const QString shown = s.label(QStringLiteral("lblgrandave"))->text();
+    QCOMPARE(shown, decimalAverage(studentAverage(s.book(), 0).average));
+    QVERIFY2(leadingNumber(shown) >= 1000 && !shown.endsWith(u'.'), qPrintable(shown));
 }
 
 QTEST_MAIN(TestEditGrid)

@@ -6,9 +6,11 @@
 #include "gui/platform/filechooser.h"
 #include "lessontesthelp.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <cerrno>
@@ -459,6 +461,123 @@ private slots:
         QCOMPARE(w.session().currentFilePath, QStringLiteral("week-multiline.pln"));
         QCOMPARE(w.session().plan.periodNames.at(0), QStringLiteral("Math"));
         QCOMPARE(w.findChildren<LessonEditorScreen*>().size(), 1);
+    }
+
+    // A Custom dialog left open while a plan is opened only closes: none of its buttons renames a period
+    // of the opened plan, and the next Save writes the plan as it was read.
+    void customDialogLeftOpenNeverChangesAnOpenedPlan_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("Ok") << false;
+        QTest::newRow("Cancel") << true;
+    }
+    void customDialogLeftOpenNeverChangesAnOpenedPlan() {
+        QFETCH(bool, cancel);
+        const QString folder = freshFolder(QStringLiteral("stale-custom"));
+        const QString path = copyFixture(QStringLiteral("week-multiline.pln"), folder);
+        MainWindow w;
+        newPlan(w, QStringLiteral("fresh"), QStringLiteral("optcustom"));
+        QPointer<CustomPeriodsDialog> custom = shownWindow<CustomPeriodsDialog>(QStringLiteral("form12"));
+        QVERIFY(custom);
+        openPlan(w, path);
+        QVERIFY(editor(w));
+        for (int p = 0; p < 7 && custom && custom->isVisible(); ++p) {
+            custom->nameBox()->setText(QStringLiteral("Stale %1").arg(p));
+            if (cancel)
+                custom->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+            else
+                custom->okButton()->click();
+        }
+        QTRY_VERIFY(!custom);
+        QVERIFY(!shownWindow<NewPlanDialog>(QStringLiteral("Form1")));
+        QCOMPARE(w.session().currentFilePath, QStringLiteral("week-multiline.pln"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for week-multiline.pln"));
+        QCOMPARE(w.findChildren<LessonEditorScreen*>().size(), 1);
+        w.session().setUnsavedChanges(true);
+        w.commandSave();
+        QVERIFY(!w.session().hasUnsavedChanges());
+        QCOMPARE(fileBytes(path), fileBytes(fixture(QStringLiteral("week-multiline.pln"))));
+    }
+
+    void newDialogCancelKeepsTheCaptionOfAnOpenedPlan() {
+        const QString folder = freshFolder(QStringLiteral("stale-new-cancel"));
+        const QString path = copyFixture(QStringLiteral("week-multiline.pln"), folder);
+        MainWindow w;
+        w.commandNew();
+        auto* dialog = shownWindow<NewPlanDialog>(QStringLiteral("Form1"));
+        QVERIFY(dialog);
+        openPlan(w, path);
+        QVERIFY(editor(w));
+        dialog->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for week-multiline.pln"));
+    }
+
+    // A new plan's name stays in its folder: the dialog refuses the name and stays for another one.
+    void newRefusesANameThatLeavesTheFolder_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("parent") << QStringLiteral("../evil");
+        QTest::newRow("slash") << QStringLiteral("sub/plan");
+        QTest::newRow("backslash") << QStringLiteral("a\\b");
+        QTest::newRow("control character") << QStringLiteral("a\tb");
+        QTest::newRow("colon") << QStringLiteral("a:b");
+    }
+    void newRefusesANameThatLeavesTheFolder() {
+        QFETCH(QString, name);
+        const QString folder = freshFolder(QStringLiteral("refused-new"));
+        MainWindow w;
+        auto refusal = answerMessageBox(QMessageBox::Ok);
+        NewPlanDialog* dialog = newPlan(w, name);
+        QVERIFY(refusal->seen);
+        QVERIFY(!refusal->text.isEmpty());
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!editor(w));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Quillory"));
+
+        dialog->nameBox()->setText(QStringLiteral("good"));
+        dialog->okButton()->click();
+        QVERIFY(editor(w));
+        QCOMPARE(w.session().currentFilePath, QStringLiteral("good.pln"));
+        w.commandSave();
+        QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("good.pln"))));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"good.pln"});
+    }
+
+    // A period name takes only what a file can store; a paste keeps the rest and the status bar says why.
+    void periodNamesKeepOutWhatAFileCannotHold() {
+        freshFolder(QStringLiteral("period-charset"));
+        MainWindow w;
+        newPlan(w, QStringLiteral("names"), QStringLiteral("optcustom"));
+        auto* custom = shownWindow<CustomPeriodsDialog>(QStringLiteral("form12"));
+        QVERIFY(custom);
+        QLineEdit* box = custom->nameBox();
+        QTest::keyClicks(box, QStringLiteral("Art"));
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QStringLiteral("\u03c0"), Qt::NoModifier);
+        QCOMPARE(box->text(), QStringLiteral("Art"));
+        QCOMPARE(w.statusBar()->currentMessage(),
+                 QStringLiteral("\u03c0 cannot be stored in a Quillory file"));
+        box->clear();
+        QApplication::clipboard()->setText(QStringLiteral("caf\u00e9 \u0394"));
+        box->paste();
+        QCOMPARE(box->text(), QStringLiteral("caf\u00e9 "));
+        QCOMPARE(w.statusBar()->currentMessage(),
+                 QStringLiteral("\u0394 cannot be stored in a Quillory file"));
+        custom->okButton()->click();
+        QCOMPARE(w.session().plan.periodNames.at(0), QStringLiteral("caf\u00e9 "));
+    }
+
+    // The chooser refuses a name in a folder that does not exist and stays open for another name.
+    void chooserRefusesAMissingFolder() {
+        const QString folder = freshFolder(QStringLiteral("chooser-missing"));
+        MainWindow w;
+        auto refusal = std::make_shared<SeenBox>();
+        auto cancelled = std::make_shared<SeenChooser>();
+        answerFileDialog(QDir(folder).filePath(QStringLiteral("gone/week.pln")));
+        refusal = answerMessageBox(QMessageBox::Ok, [&] { cancelled = answerFileDialog(QString()); });
+        w.commandOpen();
+        QVERIFY(refusal->seen);
+        QVERIFY2(refusal->text.contains(QStringLiteral("does not exist")), qPrintable(refusal->text));
+        QVERIFY(cancelled->seen); // still open after the refusal, then cancelled
+        QVERIFY(!editor(w));
+        QVERIFY(w.toolbarButton(3)->isEnabled());
     }
 };
 

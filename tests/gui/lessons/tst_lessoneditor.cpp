@@ -4,6 +4,10 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QInputMethodEvent>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -224,20 +228,21 @@ private slots:
         QCOMPARE(w_->session().plan.planTexts.at(0), QStringLiteral("one\r\ntwo"));
     }
 
-    void onlyTypedCharactersMarkTheChange_data() {
+    void keysThatChangeTheTextMarkTheChange_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("unsaved");
-        QTest::newRow("Delete") << int(Qt::Key_Delete) << 0;
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << 1;
         QTest::newRow("arrow") << int(Qt::Key_Left) << 0;
         QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 1;
         QTest::newRow("Enter") << int(Qt::Key_Return) << 1;
         QTest::newRow("letter") << int(Qt::Key_A) << 1;
     }
-    void onlyTypedCharactersMarkTheChange() {
+    void keysThatChangeTheTextMarkTheChange() {
         QFETCH(int, key);
         QFETCH(int, unsaved);
         e_->textBox(2)->setPlainText(QStringLiteral("abc")); // filled by the program: no change
         QVERIFY(!w_->session().hasUnsavedChanges());
+        e_->textBox(2)->moveCursor(QTextCursor::Start);
         QTest::keyClick(e_->textBox(2), Qt::Key(key));
         QCOMPARE(w_->session().hasUnsavedChanges(), unsaved == 1);
     }
@@ -269,10 +274,11 @@ private slots:
         QTest::keyClicks(box, QStringLiteral("ok"));
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QStringLiteral("\u0394"), Qt::NoModifier);
         QCOMPARE(box->toPlainText(), QStringLiteral("ok"));
+        // A paste keeps what can be stored.
         pastePlainText(box, QStringLiteral(" and \u4e2d"));
-        QCOMPARE(box->toPlainText(), QStringLiteral("ok"));
-        pastePlainText(box, QStringLiteral(" \"quoted\" \u20ac5"));
-        QCOMPARE(box->toPlainText(), QStringLiteral("ok 'quoted' \u20ac5"));
+        QCOMPARE(box->toPlainText(), QStringLiteral("ok and "));
+        pastePlainText(box, QStringLiteral("\"quoted\" \u20ac5"));
+        QCOMPARE(box->toPlainText(), QStringLiteral("ok and 'quoted' \u20ac5"));
     }
 
     void clearNoStartsAnEmptyWeekUnderAnEightCharacterName() {
@@ -320,14 +326,56 @@ private slots:
         QCOMPARE(w_->session().currentFilePath, QStringLiteral("week.pln"));
     }
 
-    void clearWithTheNameCancelledKeepsTheOldName() {
-        QTest::keyClicks(e_->textBox(0), QStringLiteral("Gone"));
+    // Without a new name nothing is emptied: the week stays under its own name, and the next Save
+    // writes it, not an empty week.
+    void clearWithTheNameNotGivenChangesNothing_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("Cancel") << true;
+        QTest::newRow("empty name") << false;
+    }
+    void clearWithTheNameNotGivenChangesNothing() {
+        QFETCH(bool, cancel);
+        for (int i = 0; i < LessonPlan::TextCount; ++i)
+            QTest::keyClicks(e_->textBox(i), QStringLiteral("t%1").arg(i));
         answerMessageBox(QMessageBox::No);
-        answerInputBox(QString(), true);
+        answerInputBox(QString(), cancel);
         e_->clearButton()->click();
-        QCOMPARE(w_->session().plan.planTexts.at(0), QString());
+        for (int i = 0; i < LessonPlan::TextCount; ++i) {
+            QCOMPARE(e_->textBox(i)->toPlainText(), QStringLiteral("t%1").arg(i));
+            QCOMPARE(w_->session().plan.planTexts.at(i), QStringLiteral("t%1").arg(i));
+        }
         QCOMPARE(w_->session().currentFilePath, QStringLiteral("week.pln"));
         QCOMPARE(w_->windowTitle(), QStringLiteral("Quillory for week.pln"));
+        w_->commandSave();
+        QVERIFY(fileBytes(QDir(folder_).filePath(QStringLiteral("week.pln"))).contains("\"t34\""));
+    }
+
+    void clearRefusesANameThatLeavesTheFolder_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("parent") << QStringLiteral("../evil");
+        QTest::newRow("slash") << QStringLiteral("sub/plan");
+        QTest::newRow("backslash") << QStringLiteral("a\\b");
+    }
+    void clearRefusesANameThatLeavesTheFolder() {
+        QFETCH(QString, name);
+        QTest::keyClicks(e_->textBox(0), QStringLiteral("Stays"));
+        auto secondPrompt = std::make_shared<QString>();
+        auto refusal = std::make_shared<SeenBox>();
+        answerMessageBox(QMessageBox::No, [&] {
+            refusal = answerMessageBox(QMessageBox::Ok, [&] {
+                // The prompt comes back for another name; this time it is cancelled.
+                secondPrompt = answerInputBox(QString(), true);
+            });
+        });
+        answerInputBox(name);
+        e_->clearButton()->click();
+        QVERIFY(refusal->seen);
+        QCOMPARE(*secondPrompt, QStringLiteral("\n\n\n\nFILE NAME (8 characters max.)"));
+        QVERIFY2(!refusal->text.isEmpty(), "the refusal says what is wrong");
+        QCOMPARE(w_->session().plan.planTexts.at(0), QStringLiteral("Stays"));
+        QCOMPARE(w_->session().currentFilePath, QStringLiteral("week.pln"));
+        const QStringList left = QDir(QDir(folder_).filePath(QStringLiteral(".."))).entryList(QDir::Files);
+        QVERIFY(!left.contains(QStringLiteral("evil.pln")));
     }
 
     void closeAfterTypingAsksAndSaves() {
@@ -339,6 +387,148 @@ private slots:
         QVERIFY(fileBytes(QDir(folder_).filePath(QStringLiteral("week.pln"))).contains("\"Closing\""));
         QTRY_VERIFY(!editor(*w_));
         QVERIFY(w_->toolbarButton(2)->isEnabled());
+    }
+
+    // Any change a person makes to a box counts, so that Close asks before dropping it.
+    void everyChangeMarksTheDocument_data() {
+        QTest::addColumn<QString>("how");
+        for (const char* how :
+             {"Delete key", "cut", "paste", "undo by key", "undo from the menu", "redo", "drop"})
+            QTest::newRow(how) << QString::fromLatin1(how);
+    }
+    void everyChangeMarksTheDocument() {
+        QFETCH(QString, how);
+        PlanTextBox* box = e_->textBox(5);
+        QTest::keyClicks(box, QStringLiteral("Fractions"));
+        if (how == u"redo")
+            box->undo();
+        w_->commandSave();
+        QVERIFY(!w_->session().hasUnsavedChanges());
+
+        box->moveCursor(QTextCursor::Start);
+        if (how == u"Delete key") {
+            QTest::keyClick(box, Qt::Key_Delete);
+        } else if (how == u"cut") {
+            box->selectAll();
+            QTest::keySequence(box, QKeySequence::Cut);
+        } else if (how == u"paste") {
+            QApplication::clipboard()->setText(QStringLiteral("More "));
+            QTest::keySequence(box, QKeySequence::Paste);
+        } else if (how == u"undo by key") {
+            QTest::keySequence(box, QKeySequence::Undo);
+        } else if (how == u"undo from the menu") {
+            box->undo(); // what the box's context menu item runs
+        } else if (how == u"redo") {
+            QTest::keySequence(box, QKeySequence::Redo);
+        } else {
+            QMimeData data;
+            data.setText(QStringLiteral("Dropped "));
+            QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box->viewport(), &drop);
+        }
+        QVERIFY(box->toPlainText() != QStringLiteral("Fractions") || how == u"redo");
+        QCOMPARE(w_->session().plan.planTexts.at(5), box->planText());
+        QVERIFY(w_->session().hasUnsavedChanges());
+
+        auto question = answerMessageBox(QMessageBox::Cancel);
+        w_->commandClose();
+        QVERIFY(question->seen);
+        QVERIFY(editor(*w_));
+    }
+
+    void aTextSetByTheProgramIsNoChange() {
+        w_->session().plan.planTexts[0] = QStringLiteral("From the file");
+        e_->fillFromPlan();
+        QCOMPARE(e_->textBox(0)->toPlainText(), QStringLiteral("From the file"));
+        QVERIFY(!w_->session().hasUnsavedChanges());
+    }
+
+    // A failed save leaves the plan open with its edits; a later Save writes them.
+    void closeYesWhoseSaveFailsKeepsThePlanOpen() {
+        QTest::keyClicks(e_->textBox(0), QStringLiteral("Keep"));
+        QVERIFY(QDir(folder_).removeRecursively());
+        auto failure = std::make_shared<SeenBox>();
+        answerMessageBox(QMessageBox::Yes, [&] { failure = answerMessageBox(QMessageBox::Ok); });
+        w_->commandClose();
+        QVERIFY(failure->seen);
+        QVERIFY2(failure->text.startsWith(QStringLiteral("Unable to SAVE this file. ")),
+                 qPrintable(failure->text));
+        QCOMPARE(editor(*w_), e_);
+        QCOMPARE(w_->windowTitle(), QStringLiteral("Quillory for week.pln"));
+        QCOMPARE(e_->textBox(0)->toPlainText(), QStringLiteral("Keep"));
+        QVERIFY(w_->session().hasUnsavedChanges());
+        QVERIFY(w_->fileItem(10)->isEnabled());
+
+        QVERIFY(QDir().mkpath(folder_));
+        w_->commandSave();
+        QVERIFY(fileBytes(QDir(folder_).filePath(QStringLiteral("week.pln"))).contains("\"Keep\""));
+        QVERIFY(!w_->session().hasUnsavedChanges());
+    }
+
+    void clearYesWhoseSaveFailsEmptiesNothing() {
+        QTest::keyClicks(e_->textBox(0), QStringLiteral("Keep"));
+        QVERIFY(QDir(folder_).removeRecursively());
+        auto failure = std::make_shared<SeenBox>();
+        answerMessageBox(QMessageBox::Yes, [&] { failure = answerMessageBox(QMessageBox::Ok); });
+        e_->clearButton()->click();
+        QVERIFY(failure->seen);
+        QCOMPARE(e_->textBox(0)->toPlainText(), QStringLiteral("Keep"));
+        QCOMPARE(w_->session().plan.planTexts.at(0), QStringLiteral("Keep"));
+        QCOMPARE(w_->session().currentFilePath, QStringLiteral("week.pln"));
+        QVERIFY(w_->session().hasUnsavedChanges());
+    }
+
+    // Every way in: a key press (an emoji of two UTF-16 units, a Greek letter), an input method, a paste.
+    void charactersAFileCannotHoldStayOutAndAreNamed() {
+        PlanTextBox* box = e_->textBox(9);
+        const QString emoji = QString::fromUcs4(U"\U0001F600", 1);
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, emoji, Qt::NoModifier);
+        QCOMPARE(box->toPlainText(), QString());
+        QCOMPARE(w_->statusBar()->currentMessage(),
+                 emoji + QStringLiteral(" cannot be stored in a Quillory file"));
+
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QStringLiteral("\u03c0"), Qt::NoModifier);
+        QTest::keyClicks(box, QStringLiteral("r"));
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QStringLiteral("\u00b2"), Qt::NoModifier);
+        QCOMPARE(box->toPlainText(), QStringLiteral("r\u00b2"));
+
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("\u0394"));
+        QApplication::sendEvent(box, &composed);
+        QCOMPARE(box->toPlainText(), QStringLiteral("r\u00b2"));
+        QCOMPARE(w_->statusBar()->currentMessage(),
+                 QStringLiteral("\u0394 cannot be stored in a Quillory file"));
+
+        box->clear();
+        pastePlainText(box, QStringLiteral("caf\u00e9 \u03c0"));
+        QCOMPARE(box->toPlainText(), QStringLiteral("caf\u00e9 "));
+        QCOMPARE(w_->statusBar()->currentMessage(),
+                 QStringLiteral("\u03c0 cannot be stored in a Quillory file"));
+
+        auto failure = answerMessageBox(QMessageBox::Ok);
+        w_->commandSave();
+        QVERIFY(!failure->seen);
+        QVERIFY(!w_->session().hasUnsavedChanges());
+        QVERIFY(fileBytes(QDir(folder_).filePath(QStringLiteral("week.pln"))).contains("\"caf\xe9 \""));
+    }
+
+    // Out of editing, and when expanded, a box shows its text from the first line.
+    void boxesShowTheirFirstLine() {
+        PlanTextBox* box = e_->textBox(0);
+        for (int line = 1; line <= 6; ++line) {
+            QTest::keyClicks(box, QStringLiteral("line %1").arg(line));
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        QVERIFY(box->verticalScrollBar()->value() > 0);
+        e_->textBox(1)->setFocus();
+        QTRY_COMPARE(box->verticalScrollBar()->value(), 0);
+
+        box->setFocus();
+        box->moveCursor(QTextCursor::End);
+        QVERIFY(box->verticalScrollBar()->value() > 0);
+        QTest::mouseClick(e_->periodButton(0), Qt::LeftButton);
+        QVERIFY(e_->isExpanded(0));
+        QCOMPARE(box->verticalScrollBar()->value(), 0);
     }
 };
 

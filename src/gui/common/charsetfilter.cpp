@@ -1,0 +1,79 @@
+#include "gui/common/charsetfilter.h"
+
+#include "core/records/charset.h"
+#include "gui/common/windowhost.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QStringList>
+#include <QValidator>
+
+namespace {
+
+// The validator a filtered line edit runs: every change to its text (typed, committed by an input
+// method, pasted or dropped) passes here before the box takes it. Refused characters are taken out, the
+// cursor kept in place, and the box's own validator, if any, judges the rest.
+class StorableTextValidator : public QValidator {
+public:
+    StorableTextValidator(const QValidator* inner, WindowHost& host, QObject* parent)
+        : QValidator(parent), inner_(inner), host_(host) {}
+
+    State validate(QString& input, int& pos) const override {
+        if (!Charset::canEncode(input)) {
+            QString refused;
+            const QString before = CharsetFilter::storablePart(QStringView(input).left(pos));
+            input = CharsetFilter::storablePart(input, &refused);
+            pos = static_cast<int>(before.size());
+            host_.showStatusMessage(CharsetFilter::refusalMessage(refused));
+        }
+        return inner_ ? inner_->validate(input, pos) : Acceptable;
+    }
+
+    void fixup(QString& input) const override {
+        if (inner_)
+            inner_->fixup(input);
+    }
+
+private:
+    QPointer<const QValidator> inner_;
+    WindowHost& host_;
+};
+
+} // namespace
+
+QString CharsetFilter::storablePart(QStringView text, QString* refused) {
+    QString kept;
+    kept.reserve(text.size());
+    // By code point, so that a character of two UTF-16 units is kept or refused whole; an unpaired
+    // surrogate reads as U+FFFD, which the set cannot hold either.
+    for (const uint code : text.toUcs4()) {
+        const auto c = static_cast<char32_t>(code);
+        const QString character = QString::fromUcs4(&c, 1);
+        if (character.size() == 1 && Charset::canEncode(character.at(0)))
+            kept += character;
+        else if (refused && !refused->contains(character))
+            *refused += character;
+    }
+    return kept;
+}
+
+QString CharsetFilter::refusalMessage(const QString& refused) {
+    QStringList characters;
+    for (const uint code : QStringView(refused).toUcs4()) {
+        const auto c = static_cast<char32_t>(code);
+        characters << QString::fromUcs4(&c, 1);
+    }
+    return characters.join(QStringLiteral(", ")) + QStringLiteral(" cannot be stored in a Quillory file");
+}
+
+QString CharsetFilter::admit(QStringView text, WindowHost& host) {
+    QString refused;
+    QString kept = storablePart(text, &refused);
+    if (!refused.isEmpty())
+        host.showStatusMessage(refusalMessage(refused));
+    return kept;
+}
+
+void CharsetFilter::install(QLineEdit* box, WindowHost& host) {
+    box->setValidator(new StorableTextValidator(box->validator(), host, box));
+}
