@@ -6,8 +6,15 @@
 #include "gui/app/profiledialog.h"
 #include "gui/common/gradetabstrip.h"
 #include "gui/common/screenhost.h"
+#include "gui/files/backupcommands.h"
+#include "gui/files/filedeletiondialog.h"
+#include "gui/grades/editgrid.h"
 #include "gui/grades/gradefilecommands.h"
+#include "gui/help/aboutdialog.h"
+#include "gui/help/disclaimer.h"
+#include "gui/help/helpviewer.h"
 #include "gui/lessons/lessoncommands.h"
+#include "gui/lessons/lessoneditorscreen.h"
 #include "gui/platform/filechooser.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/systemprinter.h"
@@ -59,6 +66,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     buildCentralArea();
     gradeCommands_ = std::make_unique<GradeFileCommands>(context());
     lessonCommands_ = std::make_unique<LessonCommands>(context());
+    backupCommands_ = std::make_unique<BackupCommands>(
+        context(), BackupCommands::Screens{[this] { showLessonEditor(context())->fillFromPlan(); },
+                                           [this] { showEditGrid(context()); }});
     startUp();
 }
 
@@ -174,13 +184,17 @@ void MainWindow::buildMenus() {
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("help"));
-    addItem(help, "contents", "&Contents...", true);
-    addItem(help, "Search", "&Search for...", true);
+    QAction* contents = addItem(help, "contents", "&Contents...", true);
+    QAction* search = addItem(help, "Search", "&Search for...", true);
     QAction* startup = addItem(help, "startup", "S&tart-up Form", true);
-    addItem(help, "disclaimer", "&Disclaimer", true);
+    QAction* disclaimer = addItem(help, "disclaimer", "&Disclaimer", true);
     help->addSeparator()->setObjectName(QStringLiteral("b7"));
-    addItem(help, "about", "&About Quillory", true);
+    QAction* about = addItem(help, "about", "&About Quillory", true);
+    connect(contents, &QAction::triggered, this, &MainWindow::commandHelpContents);
+    connect(search, &QAction::triggered, this, &MainWindow::commandHelpSearch);
     connect(startup, &QAction::triggered, this, &MainWindow::commandStartupForm);
+    connect(disclaimer, &QAction::triggered, this, &MainWindow::commandDisclaimer);
+    connect(about, &QAction::triggered, this, &MainWindow::commandAbout);
 }
 
 void MainWindow::buildCentralArea() {
@@ -347,11 +361,61 @@ void MainWindow::commandPrint() {
         computeAverages(session_.book, session_.averageStyle);
 }
 
-// Backup, Restore, Delete and Add a Student belong to screens that are not part of this version yet.
-void MainWindow::commandBackup() {}
-void MainWindow::commandRestore() {}
-void MainWindow::commandDelete() {}
+void MainWindow::commandBackup() {
+    backupCommands_->backup();
+}
+
+void MainWindow::commandRestore() {
+    backupCommands_->restore();
+}
+
+void MainWindow::commandDelete() {
+    // One deletion dialog at a time: a second Delete brings the open one forward.
+    if (!deletionDialog_)
+        deletionDialog_ = new FileDeletionDialog(this);
+    deletionDialog_->show();
+    deletionDialog_->raise();
+    deletionDialog_->activateWindow();
+}
+
+// Add a Student belongs to a dialog that is not part of this version yet.
 void MainWindow::commandAddStudent() {}
+
+void MainWindow::commandHelpContents() {
+    if (!helpViewer_)
+        helpViewer_ = new HelpViewer(this);
+    helpViewer_->showContents();
+}
+
+void MainWindow::commandHelpSearch() {
+    if (!helpViewer_)
+        helpViewer_ = new HelpViewer(this);
+    helpViewer_->showSearch(QString());
+}
+
+void MainWindow::commandDisclaimer() {
+    Disclaimer::show(this);
+}
+
+HelpViewer* MainWindow::helpViewer() const {
+    return helpViewer_;
+}
+
+FileDeletionDialog* MainWindow::deletionDialog() const {
+    return deletionDialog_;
+}
+
+AboutDialog* MainWindow::aboutBox() const {
+    return aboutBox_;
+}
+
+void MainWindow::commandAbout() {
+    if (!aboutBox_)
+        aboutBox_ = new AboutDialog(this);
+    aboutBox_->show();
+    aboutBox_->raise();
+    aboutBox_->activateWindow();
+}
 
 void MainWindow::commandLessonsMode() {
     toolbarButtons_[12]->setChecked(true);
@@ -453,7 +517,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::shutdown() {
     shutDown_ = true;
+    if (deletionDialog_)
+        deletionDialog_->close();
     screens_->closeAll();
+    if (helpViewer_)
+        helpViewer_->close();
+    if (aboutBox_)
+        aboutBox_->close();
     // Dialogs still open close without further handling.
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (w->isWindow() && w->isVisible())

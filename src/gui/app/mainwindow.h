@@ -17,6 +17,10 @@ class FileChooser;
 class GradeFileCommands;
 class GradeTabStrip;
 class LessonCommands;
+class BackupCommands;
+class FileDeletionDialog;
+class HelpViewer;
+class AboutDialog;
 class Printer;
 class ScreenHost;
 
@@ -68,6 +72,15 @@ public:
     void commandGradesMode();
     void commandAddStudent();
     void commandStartupForm();
+    void commandHelpContents();
+    void commandHelpSearch();
+    void commandDisclaimer();
+    void commandAbout();
+
+    // The windows of the Help menu and Delete while they are open, else nullptr.
+    HelpViewer* helpViewer() const;
+    FileDeletionDialog* deletionDialog() const;
+    AboutDialog* aboutBox() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -101,6 +114,10 @@ private:
     QAction* deleteItem_ = nullptr;
     QActionGroup* modeGroup_ = nullptr;
     QPointer<QWidget> profileDialog_;
+    std::unique_ptr<BackupCommands> backupCommands_;
+    QPointer<HelpViewer> helpViewer_; // one viewer for contents and search, kept until shutdown
+    QPointer<FileDeletionDialog> deletionDialog_;
+    QPointer<AboutDialog> aboutBox_;
     bool busy_ = false;
     bool exitConfirmed_ = false;
     bool shutDown_ = false;

@@ -7,6 +7,7 @@
 #include "gui/grades/editgridscreen.h"
 #include "testutil.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,6 +56,14 @@ QWidget* openWindow(MainWindow& w, const QString& name) {
         auto* screen = new EditGridScreen(w.context());
         w.screens().show(screen);
         return screen;
+    }
+    if (name == u"frmdelete") {
+        w.toolbarButton(9)->trigger();
+        return shownWindow(name);
+    }
+    if (name == u"Form8") {
+        w.findChild<QAction*>(QStringLiteral("about"))->trigger();
+        return shownWindow(name);
     }
     if (name == u"Form1") {
         w.commandNew();
@@ -105,6 +114,9 @@ private slots:
                                                   "Option1",    "Option2",        "grdweight",   "grdscores",
                                                   "grdaverage", "lblweighttotal", "cmdrefresh"} +
                                           numbered(QStringLiteral("Label20_"), 0, 10);
+        QTest::newRow("File Deletion")
+            << "frmdelete" << QStringList{"Drive1", "Dir1", "File1", "cmddelete", "cmdcancel"};
+        QTest::newRow("About") << "Form8" << QStringList{"Label1", "Label2", "Label3", "Command1"};
         QTest::newRow("New plan") << "Form1"
                                   << QStringList{"Label1",    "Text1",        "Frame2",   "optdefault",
                                                  "optcustom", "optduplicate", "Command1", "Command2"};

@@ -1,0 +1,107 @@
+#include "gui/files/backupcommands.h"
+
+#include "core/grades/gradefile.h"
+#include "core/lessons/planfile.h"
+#include "core/records/datafile.h"
+#include "core/session/session.h"
+#include "gui/common/documentfiles.h"
+#include "gui/common/gradetabstrip.h"
+#include "gui/common/windowhost.h"
+#include "gui/platform/filechooser.h"
+#include "gui/platform/messages.h"
+
+namespace {
+
+const QString PlanBackupFilter = QStringLiteral("lesson files (*.lbk)|*.lbk");
+const QString ClassBackupFilter = QStringLiteral("grade files (*.bup)|*.bup");
+const QString PlanBackupExtension = QStringLiteral(".lbk");
+const QString ClassBackupExtension = QStringLiteral(".bup");
+
+} // namespace
+
+QString BackupCommands::proposedName(const QString& name, const QString& extension) {
+    if (name.size() < 4)
+        return {};
+    return name.left(name.size() - 4) + extension;
+}
+
+void BackupCommands::backup() {
+    const Session& session = context_.session;
+    const bool lessons = session.activeMode == Session::Lessons;
+    const QString extension = lessons ? PlanBackupExtension : ClassBackupExtension;
+    FileChooser& chooser = context_.chooser;
+    QWidget* parent = context_.host.dialogParent();
+    // A class backup hands the chooser back with the class file's name, whatever the outcome.
+    const auto restoreChooserName = [&] {
+        if (!lessons)
+            chooser.fileName = session.currentFilePath;
+    };
+
+    const QString proposed = proposedName(session.currentFilePath, extension);
+    if (proposed.isEmpty()) {
+        Messages::fileError(parent, Messages::SaveFailed,
+                            QStringLiteral("The name \"%1\" is too short to form a backup name.")
+                                .arg(session.currentFilePath));
+        return;
+    }
+    chooser.dialogTitle = QStringLiteral("BackUp (floppy recommended)");
+    chooser.flags = FileChooser::OverwritePrompt;
+    chooser.fileName = proposed;
+    chooser.filter = lessons ? PlanBackupFilter : ClassBackupFilter;
+    chooser.filterIndex = 2;
+
+    QString error;
+    if (!chooser.showSave(error)) {
+        restoreChooserName();
+        if (error != FileChooser::CancelText)
+            Messages::fileError(parent, Messages::SaveFailed, error);
+        return;
+    }
+    const QString path = DataFile::withExtension(chooser.fileName, extension);
+    if (!chooser.confirmReplace(path)) {
+        restoreChooserName();
+        return;
+    }
+
+    context_.host.setBusy(true);
+    QByteArray bytes;
+    const bool written = (lessons ? writeLessonRecords(session.plan, bytes, error)
+                                  : writeGradeRecords(session.book, bytes, error)) &&
+                         DataFile::write(path, bytes, error);
+    restoreChooserName();
+    context_.host.setBusy(false);
+    if (!written)
+        Messages::fileError(parent, Messages::SaveFailed, error);
+}
+
+void BackupCommands::restore() {
+    Session& session = context_.session;
+    const bool lessons = session.activeMode == Session::Lessons;
+    if (lessons)
+        session.plan.makeBlank();
+    else
+        session.book.giveFullShape();
+
+    const auto read = [&session, lessons](const QByteArray& bytes, QString& error) {
+        return lessons ? readLessonRecords(bytes, session.plan, error)
+                       : readGradeRecords(bytes, session.book, error);
+    };
+    const auto outcome = openDocumentFile(context_, QStringLiteral("Restore"),
+                                          lessons ? PlanBackupFilter : ClassBackupFilter, true, read);
+    if (outcome != OpenOutcome::Read) {
+        if (lessons)
+            session.plan.empty();
+        else
+            session.book.empty();
+        return;
+    }
+    context_.host.setDocumentCaption();
+    context_.host.enterDocumentOpenState();
+    if (lessons) {
+        context_.host.gradeTabs().hide();
+        screens_.showLessonEditor();
+    } else {
+        screens_.showEditGrid();
+    }
+    context_.host.setBusy(false);
+}
