@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QTextStream>
+#include <QTimer>
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
@@ -25,5 +26,10 @@ int main(int argc, char* argv[]) {
                                err);
     }
     MainWindow window;
+    if (!line.file().isEmpty()) {
+        // Opened once the window is up, so a failure's message box has its window behind it.
+        const QString file = line.file();
+        QTimer::singleShot(0, &window, [&window, file] { window.openFromCommandLine(file); });
+    }
     return app.exec();
 }

@@ -6,6 +6,7 @@
 #include "gui/app/profiledialog.h"
 #include "gui/common/gradetabstrip.h"
 #include "gui/common/screenhost.h"
+#include "gui/common/statusnotes.h"
 #include "gui/files/backupcommands.h"
 #include "gui/files/filedeletiondialog.h"
 #include "gui/grades/editgrid.h"
@@ -22,6 +23,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QDate>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,6 +32,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <tuple>
 
 static void initResources() {
     Q_INIT_RESOURCE(quillory);
@@ -58,9 +61,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     auto* printer = new SystemPrinter(this);
     printer->setObjectName(QStringLiteral("Printer"));
     printer_ = printer;
-    connect(printer, &Printer::documentFinished, this, [this](const QString& where) {
-        statusBar()->showMessage(QStringLiteral("Printout sent to %1").arg(where));
-    });
+    statusNotes_ = new StatusNotes(statusBar());
+    connect(printer, &Printer::documentFinished, statusNotes_, &StatusNotes::showPrintout);
     buildToolbar();
     buildMenus();
     buildCentralArea();
@@ -157,6 +159,24 @@ void MainWindow::buildMenus() {
         item->setEnabled(index == 5 || index == 11 || !caption);
         fileItems_[index] = item;
     }
+    // The desktop's standard keys live on the menu items, which are enabled exactly as their commands. A
+    // platform without a binding for one (the generic one has none for Save As and Quit) gets the common key.
+    const std::tuple<int, QKeySequence::StandardKey, const char*> keys[] = {
+        {0, QKeySequence::New, "Ctrl+N"},   {1, QKeySequence::Open, "Ctrl+O"},
+        {2, QKeySequence::Save, "Ctrl+S"},  {3, QKeySequence::SaveAs, "Ctrl+Shift+S"},
+        {5, QKeySequence::Print, "Ctrl+P"}, {10, QKeySequence::Close, "Ctrl+W"},
+        {11, QKeySequence::Quit, "Ctrl+Q"}};
+    for (const auto& [index, key, common] : keys) {
+        QList<QKeySequence> bindings = QKeySequence::keyBindings(key);
+        if (bindings.isEmpty())
+            bindings.append(QKeySequence(QString::fromLatin1(common)));
+        fileItems_[index]->setShortcuts(bindings);
+    }
+    exportItem_ = new QAction(QStringLiteral("&Export..."), file);
+    exportItem_->setObjectName(QStringLiteral("mnuexport"));
+    exportItem_->setEnabled(false);
+    file->insertAction(fileItems_[4], exportItem_);
+    connect(exportItem_, &QAction::triggered, this, &MainWindow::commandExport);
     connect(fileItems_[0], &QAction::triggered, this, &MainWindow::commandNew);
     connect(fileItems_[1], &QAction::triggered, this, &MainWindow::commandOpen);
     connect(fileItems_[2], &QAction::triggered, this, &MainWindow::commandSave);
@@ -285,6 +305,7 @@ void MainWindow::enterDocumentOpenState() {
         setCommandEnabled(c, true);
     for (int b : {12, 13})
         toolbarButtons_[b]->setEnabled(false);
+    exportItem_->setEnabled(session_.activeMode == Session::Grades);
 }
 
 void MainWindow::enterNoDocumentState() {
@@ -296,6 +317,7 @@ void MainWindow::enterNoDocumentState() {
         setCommandEnabled(c, false);
     for (int b : {12, 13})
         toolbarButtons_[b]->setEnabled(true);
+    exportItem_->setEnabled(false);
     // "Add a Student" is offered only in grades mode; in lessons mode it keeps its state.
     if (session_.activeMode == Session::Grades)
         setCommandEnabled(Command::AddStudent, true);
@@ -311,6 +333,25 @@ void MainWindow::setTitleCaption() {
 
 void MainWindow::showStatusMessage(const QString& text) {
     statusBar()->showMessage(text);
+}
+
+void MainWindow::announceSaved(const QString& path) {
+    statusNotes_->showSaved(path);
+}
+
+void MainWindow::openFromCommandLine(const QString& path) {
+    if (!fileItems_[1]->isEnabled())
+        return; // a document is open already
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("grd") || suffix == QLatin1String("bup"))
+        commandGradesMode();
+    else if (suffix == QLatin1String("pln") || suffix == QLatin1String("lbk"))
+        commandLessonsMode();
+    const QString fullPath = QFileInfo(path).absoluteFilePath();
+    if (session_.activeMode == Session::Lessons)
+        lessonCommands_->openFile(fullPath);
+    else
+        gradeCommands_->openFile(fullPath);
 }
 
 void MainWindow::setBusy(bool busy) {
@@ -378,7 +419,11 @@ void MainWindow::commandDelete() {
     deletionDialog_->activateWindow();
 }
 
-// Add a Student belongs to a dialog that is not part of this version yet.
+void MainWindow::commandExport() {
+    if (session_.activeMode == Session::Grades && exportItem_->isEnabled())
+        gradeCommands_->exportTable();
+}
+
 void MainWindow::commandAddStudent() {}
 
 void MainWindow::commandHelpContents() {

@@ -23,6 +23,7 @@ class HelpViewer;
 class AboutDialog;
 class Printer;
 class ScreenHost;
+class StatusNotes;
 
 // The main window: owns the session, the file chooser and the printer; carries the toolbar, the menus, the
 // date panel and the grade tab strip; hosts the working screens in its inner area and dispatches every
@@ -56,6 +57,13 @@ public:
     bool isBusy() const override { return busy_; }
     ScreenHost& screens() override { return *screens_; }
     GradeTabStrip& gradeTabs() override { return *gradeTabs_; }
+    void announceSaved(const QString& path) override;
+
+    // Opens the class or plan file named on the command line as Open would after its choice, in the mode
+    // its extension calls for (another extension: as the current mode's document).
+    void openFromCommandLine(const QString& path);
+    // File "Export...": the open class as a CSV table.
+    QAction* exportItem() const { return exportItem_; }
 
     // The commands, as the toolbar and the menus dispatch them.
     void commandNew();
@@ -71,6 +79,7 @@ public:
     void commandLessonsMode();
     void commandGradesMode();
     void commandAddStudent();
+    void commandExport();
     void commandStartupForm();
     void commandHelpContents();
     void commandHelpSearch();
@@ -109,6 +118,8 @@ private:
     QAction* toolbarButtons_[14] = {};
     QAction* fileItems_[12] = {};
     QAction* addStudentItem_ = nullptr;
+    QAction* exportItem_ = nullptr;
+    StatusNotes* statusNotes_ = nullptr;
     QAction* backupItem_ = nullptr;
     QAction* restoreItem_ = nullptr;
     QAction* deleteItem_ = nullptr;

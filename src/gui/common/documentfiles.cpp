@@ -16,7 +16,9 @@ bool writeTo(const ScreenContext& context, const QString& path, const DocumentWr
     QString error;
     const bool saved = write(bytes, error) && DataFile::write(path, bytes, error);
     context.host.setBusy(false);
-    if (!saved)
+    if (saved)
+        context.host.announceSaved(path);
+    else
         Messages::fileError(context.host.dialogParent(), Messages::SaveFailed, error);
     return saved;
 }
@@ -39,15 +41,20 @@ OpenOutcome openDocumentFile(const ScreenContext& context, const QString& title,
         Messages::fileError(context.host.dialogParent(), Messages::OpenFailed, error);
         return OpenOutcome::Failed;
     }
+    return readDocumentFile(context, chooser.fileName, chooser.fileTitle, nameDocument, read);
+}
+
+OpenOutcome readDocumentFile(const ScreenContext& context, const QString& path, const QString& fileTitle,
+                             bool nameDocument, const DocumentReader& read) {
     if (nameDocument)
-        context.session.setDocumentFromChosenFile(chooser.fileName, chooser.fileTitle);
+        context.session.setDocumentFromChosenFile(path, fileTitle);
     context.host.setBusy(true);
     // A class is never read as a plan nor a plan as a class: the next Save would replace one by the other.
     const auto kind =
         context.session.activeMode == Session::Lessons ? DocumentKind::Plan : DocumentKind::Class;
-    error = DocumentKind::wrongKindError(chooser.fileName, kind);
+    QString error = DocumentKind::wrongKindError(path, kind);
     QByteArray bytes;
-    if (error.isEmpty() && DataFile::read(chooser.fileName, bytes, error) && read(bytes, error))
+    if (error.isEmpty() && DataFile::read(path, bytes, error) && read(bytes, error))
         return OpenOutcome::Read;
     context.host.setBusy(false);
     Messages::fileError(context.host.dialogParent(), Messages::OpenFailed, error);

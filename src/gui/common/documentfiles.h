@@ -21,8 +21,15 @@ enum class OpenOutcome { Read, Cancelled, Failed };
 OpenOutcome openDocumentFile(const ScreenContext& context, const QString& title, const QString& filter,
                              bool nameDocument, const DocumentReader& read);
 
-// Writes the document to its own name in its own folder; clears the unsaved-changes flag on success, reports
-// "Unable to SAVE this file. " on failure. True when the file was written.
+// Reads the file at path as Open does once a file is chosen: names the document after it when nameDocument
+// (fileTitle, or the bare name when empty), refuses a file of the other mode's kind, and reports a failure as
+// "Unable to OPEN this file. " with its description. After a read the hourglass is on.
+OpenOutcome readDocumentFile(const ScreenContext& context, const QString& path, const QString& fileTitle,
+                             bool nameDocument, const DocumentReader& read);
+
+// Writes the document to its own name in its own folder; clears the unsaved-changes flag and names the file
+// in the status bar on success, reports "Unable to SAVE this file. " on failure. True when the
+// file was written.
 bool saveDocument(const ScreenContext& context, const DocumentWriter& write);
 
 // Writes a copy to a file chosen with the "Save As" chooser (filter "description|pattern"); a name whose

@@ -41,6 +41,9 @@ public:
     virtual void setBusy(bool busy) = 0;
     virtual bool isBusy() const = 0;
 
+    // Names the full path of a file just written (a save, a copy, a backup, an export) in the status bar.
+    virtual void announceSaved(const QString& path) = 0;
+
     // The working screens in the window's inner area, and the grade tab strip above them.
     virtual ScreenHost& screens() = 0;
     virtual GradeTabStrip& gradeTabs() = 0;

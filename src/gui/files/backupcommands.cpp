@@ -70,7 +70,9 @@ void BackupCommands::backup() {
                          DataFile::write(path, bytes, error);
     restoreChooserName();
     context_.host.setBusy(false);
-    if (!written)
+    if (written)
+        context_.host.announceSaved(path);
+    else
         Messages::fileError(parent, Messages::SaveFailed, error);
 }
 

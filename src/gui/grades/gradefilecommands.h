@@ -1,18 +1,29 @@
 #pragma once
 
+#include "gui/common/documentfiles.h"
 #include "gui/common/screencontext.h"
 
-// The grades-mode file commands: Open, Save and Save As of a class file. Each reports its own failures.
+#include <functional>
+
+// The grades-mode file commands: Open, Save and Save As of a class file, opening a named file without the
+// chooser, and Export of the class as a CSV table. Each reports its own failures.
 class GradeFileCommands {
 public:
     explicit GradeFileCommands(const ScreenContext& context) : context_(context) {}
 
     // Lets the user choose a class file, reads it and shows the Edit Grid on its first student.
     void open();
+    // Reads the class file at path as Open does after its choice (for a file named on the command line).
+    void openFile(const QString& path);
     // True when the class file was written; a failure has been reported.
     bool save();
     void saveAs();
+    // Lets the user choose a ".csv" file and writes the class's table to it, averages in the session's style.
+    void exportTable();
 
 private:
+    // Obtains the file's bytes through obtain (the chooser or a given path) and shows the class.
+    void load(const std::function<OpenOutcome(const DocumentReader&)>& obtain);
+
     ScreenContext context_;
 };

@@ -68,10 +68,21 @@ OpenOutcome LessonCommands::extractPeriodList() {
 }
 
 void LessonCommands::open() {
+    load([this](const DocumentReader& read) {
+        return openDocumentFile(context_, QStringLiteral("Open"), PlanFilter, true, read);
+    });
+}
+
+void LessonCommands::openFile(const QString& path) {
+    load([this, &path](const DocumentReader& read) {
+        return readDocumentFile(context_, path, QString(), true, read);
+    });
+}
+
+void LessonCommands::load(const std::function<OpenOutcome(const DocumentReader&)>& obtain) {
     LessonPlan& plan = context_.session.plan;
     plan.makeBlank();
-    const auto outcome = openDocumentFile(
-        context_, QStringLiteral("Open"), PlanFilter, true,
+    const auto outcome = obtain(
         [&plan](const QByteArray& bytes, QString& error) { return readLessonRecords(bytes, plan, error); });
     if (outcome != OpenOutcome::Read) {
         plan.empty();

@@ -3,6 +3,8 @@
 #include "gui/common/documentfiles.h"
 #include "gui/common/screencontext.h"
 
+#include <functional>
+
 // The lessons-mode document commands: New, Open, Save, Save As and Print of a lesson plan, and the steps
 // that the New dialogs share. Each command reports its own failures.
 class LessonCommands {
@@ -13,6 +15,8 @@ public:
     void newPlan();
     // Lets the user choose a plan file, reads it and shows the editor on it.
     void open();
+    // Reads the plan file at path as Open does after its choice (for a file named on the command line).
+    void openFile(const QString& path);
     // True when the plan file was written; a failure has been reported.
     bool save();
     void saveAs();
@@ -29,5 +33,8 @@ public:
     void finishNewPlan();
 
 private:
+    // Obtains the file's bytes through obtain (the chooser or a given path) and shows the editor on it.
+    void load(const std::function<OpenOutcome(const DocumentReader&)>& obtain);
+
     ScreenContext context_;
 };

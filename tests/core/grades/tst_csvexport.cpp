@@ -9,46 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-// Splits RFC 4180 text into rows of fields; fails the test on a malformed quote.
-QList<QStringList> readCsv(const QString& text) {
-    QList<QStringList> rows;
-    QStringList row;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text.at(i);
-        if (quoted) {
-            if (ch == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"') {
-                field += u'"';
-                ++i;
-            } else if (ch == u'"') {
-                quoted = false;
-            } else {
-                field += ch;
-            }
-        } else if (ch == u'"') {
-            quoted = true;
-        } else if (ch == u',') {
-            row.append(field);
-            field.clear();
-        } else if (ch == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
-            row.append(field);
-            rows.append(row);
-            row.clear();
-            field.clear();
-            ++i;
-        } else {
-            field += ch;
-        }
-    }
-    if (quoted || !field.isEmpty() || !row.isEmpty())
-        qWarning("CSV text does not end with a complete row");
-    return rows;
-}
-
-} // namespace
+using Fixtures::readCsv;
 
 class TestCsvExport : public QObject {
     Q_OBJECT

@@ -1,0 +1,44 @@
+// The README's screenshots are taken from the real windows without a display: every picture is written,
+// shows a window of its real size, and the printout is a PDF file.
+#include "../tools/screenshooter.h"
+#include "fixtures.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestScreenshots : public QObject {
+    Q_OBJECT
+private slots:
+    void picturesOfTheRealWindows() {
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("shots"));
+        QString error;
+        const QStringList written =
+            Screenshooter::take(out, QStringLiteral(QUILLORY_EXAMPLES "/Period 3 Science.grd"),
+                                Fixtures::fixture(QStringLiteral("week-multiline.pln")), error);
+        QVERIFY2(!written.isEmpty(), qPrintable(error));
+        for (const char* name : {"editgrid.png", "lesson-editor.png", "print-dialog.png"}) {
+            const QString path = out + u'/' + QLatin1String(name);
+            QVERIFY2(written.contains(path), name);
+            const QImage image(path);
+            QVERIFY2(!image.isNull(), name);
+            QVERIFY(image.width() > 200 && image.height() > 100);
+        }
+        const QImage grid(out + QStringLiteral("/editgrid.png"));
+        QCOMPARE(grid.size(), QSize(900, 640));
+        QVERIFY(Fixtures::fileBytes(out + QStringLiteral("/lesson-printout.pdf")).startsWith("%PDF"));
+    }
+
+    void aMissingClassIsReported() {
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY(Screenshooter::take(dir.path(), dir.filePath(QStringLiteral("none.grd")),
+                                    Fixtures::fixture(QStringLiteral("week-multiline.pln")), error)
+                    .isEmpty());
+        QVERIFY(error.contains(QStringLiteral("none.grd")));
+    }
+};
+
+QTEST_MAIN(TestScreenshots)
+#include "tst_screenshots.moc"

@@ -1,0 +1,129 @@
+#include "screenshooter.h"
+
+#include "core/printing/printer.h"
+#include "core/session/session.h"
+#include "gui/app/mainwindow.h"
+#include "gui/common/screenhost.h"
+#include "gui/lessons/lessoneditorscreen.h"
+#include "gui/lessons/lessonprintdialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+
+namespace {
+
+// Waits for the events of the windows just shown to be handled, so that they are drawn as a user sees them.
+void settle() {
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+bool savePicture(QWidget* window, const QString& path, QStringList& written, QString& error) {
+    settle();
+    if (!window->grab().save(path, "PNG")) {
+        error = QStringLiteral("Could not write %1").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    written << path;
+    return true;
+}
+
+// A profile, so that the start-up form does not come up over the pictures.
+void storeProfile() {
+    QSettings settings(QStringLiteral("Quilly"), QStringLiteral("Quilly"));
+    settings.beginGroup(QStringLiteral("User"));
+    settings.setValue(QStringLiteral("school"), QStringLiteral("Lincoln School"));
+    settings.setValue(QStringLiteral("teacher"), QStringLiteral("Ms. Hall"));
+    settings.setValue(QStringLiteral("grade level"), QStringLiteral("5"));
+    settings.sync();
+}
+
+// Answers the printer question that the printout asks first.
+void answerNextQuestion() {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            timer->deleteLater();
+            timer->stop();
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                ok->click();
+        }
+    });
+    timer->start();
+}
+
+} // namespace
+
+QStringList Screenshooter::take(const QString& outDir, const QString& classPath, const QString& planPath,
+                                QString& error) {
+    QStringList written;
+    if (!QDir().mkpath(outDir)) {
+        error = QStringLiteral("Could not make %1").arg(QDir::toNativeSeparators(outDir));
+        return {};
+    }
+    for (const QString& path : {classPath, planPath})
+        if (!QFileInfo(path).isFile()) {
+            // Checked first: a file that cannot be opened would stop at the program's message box.
+            error = QStringLiteral("No such file: %1").arg(path);
+            return {};
+        }
+    const QDir out(outDir);
+    storeProfile();
+    MainWindow window;
+    window.resize(900, 640);
+
+    window.openFromCommandLine(classPath);
+    if (window.session().book.studentCount <= 0) {
+        error = QStringLiteral("Could not open the class %1").arg(classPath);
+        return {};
+    }
+    if (!savePicture(&window, out.filePath(QStringLiteral("editgrid.png")), written, error))
+        return {};
+    window.commandClose();
+
+    window.openFromCommandLine(planPath);
+    auto* editor = window.screens().find<LessonEditorScreen>();
+    if (!editor) {
+        error = QStringLiteral("Could not open the plan %1").arg(planPath);
+        return {};
+    }
+    if (!savePicture(&window, out.filePath(QStringLiteral("lesson-editor.png")), written, error))
+        return {};
+
+    window.commandPrint();
+    settle();
+    LessonPrintDialog* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<LessonPrintDialog*>(w); d && d->isVisible())
+            dialog = d;
+    if (!dialog) {
+        error = QStringLiteral("The Print dialog did not come up");
+        return {};
+    }
+    dialog->dateBox()->setText(QStringLiteral("03/02/1998"));
+    if (!savePicture(dialog, out.filePath(QStringLiteral("print-dialog.png")), written, error))
+        return {};
+    const QString pdf = out.filePath(QStringLiteral("lesson-printout.pdf"));
+    QFile::remove(pdf);
+    window.printer().setPdfPath(pdf);
+    answerNextQuestion();
+    dialog->printButton()->click();
+    settle();
+    if (!QFile::exists(pdf)) {
+        error = QStringLiteral("The printout was not written: %1").arg(window.printer().error());
+        return {};
+    }
+    written << pdf;
+    window.session().setUnsavedChanges(false);
+    window.commandClose();
+    return written;
+}
