@@ -308,7 +308,8 @@ void MainWindow::setBusy(bool busy) {
 void MainWindow::commandNew() {
     if (session_.activeMode == Session::Lessons)
         lessonCommands_->newPlan();
-    // A new class file is created by a dialog that is not part of this version yet.
+    else
+        gradeCommands_->newClass();
 }
 
 void MainWindow::commandOpen() {
@@ -343,11 +344,13 @@ void MainWindow::commandPrint() {
         computeAverages(session_.book, session_.averageStyle);
 }
 
-// Backup, Restore, Delete and Add a Student belong to screens that are not part of this version yet.
+// Backup, Restore and Delete belong to screens that are not part of this version yet.
 void MainWindow::commandBackup() {}
 void MainWindow::commandRestore() {}
 void MainWindow::commandDelete() {}
-void MainWindow::commandAddStudent() {}
+void MainWindow::commandAddStudent() {
+    gradeCommands_->addStudent();
+}
 
 void MainWindow::commandLessonsMode() {
     toolbarButtons_[12]->setChecked(true);
@@ -424,9 +427,11 @@ void MainWindow::onTabReleased(int tab) {
         gradeTabs_->setPictureRaised(static_cast<GradeTabStrip::Tab>(tab), true);
 }
 
-void MainWindow::onTabClicked(int) {
-    // The Grade Entry and Grade Report screens are not part of this version yet; the Edit Grid and
-    // Name Entry tabs never change the working screen.
+void MainWindow::onTabClicked(int tab) {
+    // The Grade Report screen is not part of this version yet; the Edit Grid and Name Entry tabs never
+    // change the working screen.
+    if (tab == GradeTabStrip::GradeEntry)
+        gradeCommands_->openGradeEntry();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,8 @@
 #include "gui/app/mainwindow.h"
 #include "gui/common/screenhost.h"
 #include "gui/grades/editgridscreen.h"
+#include "gui/grades/gradeentryscreen.h"
+#include "gui/grades/nameentryscreen.h"
 #include "testutil.h"
 
 #include <QApplication>
@@ -56,6 +58,22 @@ QWidget* openWindow(MainWindow& w, const QString& name) {
         w.screens().show(screen);
         return screen;
     }
+    if (name == u"frmgradentry" || name == u"listform") {
+        w.commandGradesMode();
+        ChildScreen* screen = name == u"listform"
+                                  ? static_cast<ChildScreen*>(new NameEntryScreen(w.context(), true))
+                                  : new GradeEntryScreen(w.context());
+        w.screens().show(screen);
+        return screen;
+    }
+    if (name == u"form3" || name == u"addstudent") {
+        w.commandGradesMode();
+        if (name == u"form3")
+            w.commandNew();
+        else
+            w.commandAddStudent();
+        return shownWindow(name);
+    }
     if (name == u"Form1") {
         w.commandNew();
         return shownWindow(name);
@@ -105,6 +123,20 @@ private slots:
                                                   "Option1",    "Option2",        "grdweight",   "grdscores",
                                                   "grdaverage", "lblweighttotal", "cmdrefresh"} +
                                           numbered(QStringLiteral("Label20_"), 0, 10);
+        QTest::newRow("Grade Entry") << "frmgradentry"
+                                     << numbered(QStringLiteral("Label_"), 1, 11) +
+                                            numbered(QStringLiteral("Text_"), 1, 11) +
+                                            QStringList{"Label2",           "cmdselectready",
+                                                        "lblstudentnumber", "lblstudname",
+                                                        "lblgradetotal",    "txtgrade",
+                                                        "cmdentergrade",    "cmdexitgradentry",
+                                                        "Check1",           "Label4"};
+        QTest::newRow("Name Entry") << "listform"
+                                    << QStringList{"lstclient_0", "lstclient_1", "txtname",    "lbldisplay",
+                                                   "cmdadd",      "Command3",    "cmdendenter"};
+        QTest::newRow("New class") << "form3" << QStringList{"Text1",  "Option1",  "Option2",
+                                                             "Check1", "Command1", "Command2"};
+        QTest::newRow("Add New Student") << "addstudent" << QStringList{"Text1", "Command1", "Command2"};
         QTest::newRow("New plan") << "Form1"
                                   << QStringList{"Label1",    "Text1",        "Frame2",   "optdefault",
                                                  "optcustom", "optduplicate", "Command1", "Command2"};
