@@ -19,7 +19,7 @@ using namespace TestUtil;
 
 namespace {
 
-struct Session {
+struct Entry {
     std::unique_ptr<MainWindow> w;
     QString path;
 
@@ -52,7 +52,10 @@ struct Session {
     void typeQuantity(int c, const QString& text) const {
         QTest::mouseClick(quantity(c), Qt::LeftButton);
         QTest::keyClicks(quantity(c), text);
-        QTest::keyClick(quantity(c), Qt::Key_Tab);
+        // A message box may have taken the window's activation; the box is left once it is back.
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        quantity(c)->clearFocus();
     }
     // Types a grade and presses the Enter key in the grade box.
     void typeGrade(const QString& text) const {
@@ -81,7 +84,7 @@ private slots:
     }
 
     void openingTakesCommandsAway() {
-        Session s;
+        Entry s;
         QVERIFY(s.start(classFile(QStringLiteral("open.grd"), 2, {})));
         QCOMPARE(s.screen()->objectName(), QStringLiteral("frmgradentry"));
         QVERIFY(s.screen()->tag.isEmpty());
@@ -145,13 +148,14 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, kept);
         QFETCH(QString, message);
-        Session s;
+        Entry s;
         QVERIFY(s.start(classFile(QStringLiteral("q.grd"), 2, {{4, existing}})));
-        auto seen = answerMessageBox(QMessageBox::Ok);
+        // Only a refusal is answered: an answerer left waiting would take the next test's message box.
+        auto seen = message.isEmpty() ? std::make_shared<SeenBox>() : answerMessageBox(QMessageBox::Ok);
         s.typeQuantity(4, typed);
         QCOMPARE(s.quantity(4)->text(), kept);
-        QCOMPARE(seen->seen, !message.isEmpty());
-        if (seen->seen) {
+        if (!message.isEmpty()) {
+            QVERIFY(seen->seen);
             QCOMPARE(seen->text, message);
             QCOMPARE(seen->title, QStringLiteral("Over 45..."));
             QCOMPARE(seen->icon, QMessageBox::Critical);
@@ -159,7 +163,7 @@ private slots:
     }
 
     void aFullCategoryTakesNoMore() {
-        Session s;
+        Entry s;
         QVERIFY(s.start(classFile(QStringLiteral("full.grd"), 2, {{2, 45}})));
         auto seen = answerMessageBox(QMessageBox::Ok);
         QTest::mouseClick(s.quantity(2), Qt::LeftButton);
@@ -177,7 +181,7 @@ private slots:
     }
 
     void gradesComeInOrderAndAreSaved() {
-        Session s;
+        Entry s;
         QVERIFY(s.start(classFile(QStringLiteral("order.grd"), 2, {{3, 3}})));
         s.typeQuantity(1, QStringLiteral("2"));
         s.typeQuantity(3, QStringLiteral("1"));
@@ -238,7 +242,7 @@ private slots:
     void gradeBoxAcceptsOnlyGrades() {
         QFETCH(QString, typed);
         QFETCH(bool, accepted);
-        Session s;
+        Entry s;
         QVERIFY(s.start(classFile(QStringLiteral("box.grd"), 2, {})));
         s.typeQuantity(5, QStringLiteral("1"));
         QTest::mouseClick(s.button("cmdselectready"), Qt::LeftButton);
@@ -251,7 +255,7 @@ private slots:
     }
 
     void classGradeGoesToEveryone() {
-        Session s;
+        Entry s;
         QVERIFY(s.start(classFile(QStringLiteral("class.grd"), 3, {})));
         s.typeQuantity(2, QStringLiteral("2"));
         s.typeQuantity(6, QStringLiteral("1"));
@@ -272,7 +276,7 @@ private slots:
     }
 
     void continueWithNothingEndsAtOnce() {
-        Session s;
+        Entry s;
         QVERIFY(s.start(classFile(QStringLiteral("zero.grd"), 2, {})));
         // "0" typed into a box is a quantity and makes "C&ontinue" usable.
         s.typeQuantity(1, QStringLiteral("0"));

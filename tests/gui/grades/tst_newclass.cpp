@@ -1,6 +1,7 @@
 // Building a class: the New dialog, the Name Entry screen and Add a Student, each ending with a save
 // whose file is read back.
 #include "classfiles.h"
+#include "filesizelimit.h"
 #include "fixtures.h"
 #include "gui/app/mainwindow.h"
 #include "gui/common/gradetabstrip.h"
@@ -19,7 +20,6 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <unistd.h>
 
 using namespace TestUtil;
 
@@ -278,7 +278,8 @@ private slots:
         QTest::keyClicks(dialog->nameBox(), QStringLiteral("Late \"Kid\""));
         QCOMPARE(dialog->nameBox()->text(), QStringLiteral("Late Kid"));
         auto chooser = answerFileDialog(path);
-        auto seen = answerMessageBox(QMessageBox::Ok);
+        // Only the refusal is answered: an answerer left waiting would take the next test's message box.
+        auto seen = added ? std::make_shared<SeenBox>() : answerMessageBox(QMessageBox::Ok);
         QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
         QVERIFY(chooser->seen);
         QCOMPARE(chooser->title, QStringLiteral("Open to Add a Student"));
@@ -308,28 +309,28 @@ private slots:
     }
 
     void failedAddSaveLeavesNoClassOpen() {
-        const QString sub = dir.filePath(QStringLiteral("locked"));
-        QVERIFY(QDir().mkpath(sub));
-        const QString path = sub + QStringLiteral("/locked.grd");
+        const QString path = dir.filePath(QStringLiteral("full.grd"));
         QVERIFY(ClassFiles::writeClass(path, 3, {{1, 1}}));
         const QByteArray before = Fixtures::fileBytes(path);
-        QFile::setPermissions(sub, QFile::ReadOwner | QFile::ExeOwner);
         auto w = startedWindow();
         QVERIFY(w);
         w->findChild<QAction*>(QStringLiteral("addstud"))->trigger();
         auto* dialog = w->findChild<AddStudentDialog*>();
+        QVERIFY(dialog);
         QTest::keyClicks(dialog->nameBox(), QStringLiteral("Late"));
         answerFileDialog(path);
-        auto seen = answerMessageBox(QMessageBox::Ok);
+        // A full disk: the class with the new student no longer fits.
+        FileSizeLimit full(static_cast<rlim_t>(before.size()));
+        QVERIFY(full.isActive());
+        auto seen = answerMessageBox(QMessageBox::Ok, [&full] { full.lift(); });
         QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
-        QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (::geteuid() == 0)
-            QSKIP("root writes into a read-only folder");
+        full.lift();
         QVERIFY(seen->seen);
         QVERIFY(seen->text.startsWith(QStringLiteral("Unable to SAVE this file. ")));
         QVERIFY(!w->screens().active());
         QVERIFY(!w->session().hasUnsavedChanges());
         QVERIFY(w->fileItem(0)->isEnabled());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Quillory"));
         QCOMPARE(w->session().book.studentCount, 0);
         QCOMPARE(Fixtures::fileBytes(path), before);
     }
