@@ -367,7 +367,8 @@ void MainWindow::setBusy(bool busy) {
 void MainWindow::commandNew() {
     if (session_.activeMode == Session::Lessons)
         lessonCommands_->newPlan();
-    // A new class file is created by a dialog that is not part of this version yet.
+    else
+        gradeCommands_->newClass();
 }
 
 void MainWindow::commandOpen() {
@@ -424,7 +425,9 @@ void MainWindow::commandExport() {
         gradeCommands_->exportTable();
 }
 
-void MainWindow::commandAddStudent() {}
+void MainWindow::commandAddStudent() {
+    gradeCommands_->addStudent();
+}
 
 void MainWindow::commandHelpContents() {
     if (!helpViewer_)
@@ -540,9 +543,11 @@ void MainWindow::onTabReleased(int tab) {
         gradeTabs_->setPictureRaised(static_cast<GradeTabStrip::Tab>(tab), true);
 }
 
-void MainWindow::onTabClicked(int) {
-    // The Grade Entry and Grade Report screens are not part of this version yet; the Edit Grid and
-    // Name Entry tabs never change the working screen.
+void MainWindow::onTabClicked(int tab) {
+    // The Grade Report screen is not part of this version yet; the Edit Grid and Name Entry tabs never
+    // change the working screen.
+    if (tab == GradeTabStrip::GradeEntry)
+        gradeCommands_->openGradeEntry();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

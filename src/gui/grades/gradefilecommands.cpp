@@ -5,8 +5,13 @@
 #include "core/records/datafile.h"
 #include "core/session/session.h"
 #include "gui/common/documentfiles.h"
+#include "gui/common/screenhost.h"
 #include "gui/common/windowhost.h"
+#include "gui/grades/addstudentdialog.h"
 #include "gui/grades/editgrid.h"
+#include "gui/grades/editgridscreen.h"
+#include "gui/grades/gradeentryscreen.h"
+#include "gui/grades/newclassdialog.h"
 #include "gui/platform/filechooser.h"
 #include "gui/platform/messages.h"
 
@@ -81,4 +86,66 @@ void GradeFileCommands::saveAs() {
     saveDocumentAs(context_, GradeFilter, QStringLiteral(".grd"), [&book](QByteArray& bytes, QString& error) {
         return writeGradeRecords(book, bytes, error);
     });
+}
+
+void GradeFileCommands::newClass() {
+    (new NewClassDialog(context_))->show();
+}
+
+void GradeFileCommands::addStudent() {
+    (new AddStudentDialog(context_))->show();
+}
+
+void GradeFileCommands::openGradeEntry() {
+    ScreenHost& screens = context_.host.screens();
+    if (context_.session.book.studentCount > 0 && !screens.find<GradeEntryScreen>() &&
+        screens.find<EditGridScreen>())
+        screens.show(new GradeEntryScreen(context_));
+}
+
+void GradeFileCommands::addStudentFromFile(const QString& name) {
+    Session& session = context_.session;
+    Gradebook& book = session.book;
+    // A class opened or the mode changed while the dialog waited: no second class over the first.
+    if (session.activeMode != Session::Grades || context_.host.screens().active() != nullptr)
+        return;
+    book.giveFullShape();
+    const auto outcome = openDocumentFile(
+        context_, QStringLiteral("Open to Add a Student"), GradeFilter, true,
+        [&book](const QByteArray& bytes, QString& error) { return readGradeRecords(bytes, book, error); });
+    if (outcome != OpenOutcome::Read) {
+        book.empty();
+        session.setUnsavedChanges(false);
+        return;
+    }
+    const int s = book.studentCount;
+    if (s >= Gradebook::MaxStudents) {
+        context_.host.setBusy(false);
+        Messages::ask(context_.host.dialogParent(),
+                      QStringLiteral("Number of students is already at the maximum of 45!!"),
+                      QStringLiteral("45 Students"), QMessageBox::Ok, QMessageBox::Critical, QMessageBox::Ok);
+        book.empty();
+        session.setUnsavedChanges(false);
+        return;
+    }
+    // The new student comes last; every grade already given is marked as not applying to them.
+    book.studentNames[s] = name;
+    for (int c = 1; c <= Gradebook::CategoryCount; ++c)
+        for (int g = 1; g <= book.gradeCountBound(c); ++g)
+            book.grades(g, c, s) = ValueCell(QStringLiteral("x"));
+    book.studentCount = static_cast<std::int16_t>(s + 1);
+
+    // The file gets the student at once; a class that could not be saved is not left open as if it had.
+    session.setUnsavedChanges(true);
+    save();
+    if (session.hasUnsavedChanges()) {
+        context_.host.setBusy(false);
+        book.empty();
+        session.setUnsavedChanges(false);
+        return;
+    }
+    context_.host.setDocumentCaption();
+    context_.host.enterDocumentOpenState();
+    showEditGrid(context_);
+    context_.host.setBusy(false);
 }

@@ -6,7 +6,8 @@
 #include <functional>
 
 // The grades-mode file commands: Open, Save and Save As of a class file, opening a named file without the
-// chooser, and Export of the class as a CSV table. Each reports its own failures.
+// chooser, Export of the class as a CSV table, New and Add a Student, and the Grade Entry tab. Each reports
+// its own failures.
 class GradeFileCommands {
 public:
     explicit GradeFileCommands(const ScreenContext& context) : context_(context) {}
@@ -20,6 +21,18 @@ public:
     void saveAs();
     // Lets the user choose a ".csv" file and writes the class's table to it, averages in the session's style.
     void exportTable();
+
+    // Shows the New dialog for a new class.
+    void newClass();
+    // Shows the Add New Student dialog.
+    void addStudent();
+    // Shows the Grade Entry screen when the class has students and the screen is not open yet.
+    void openGradeEntry();
+
+    // Lets the user choose a class file and adds a student named name at its end, with "x" for every
+    // grade already given, and saves the file at once (atomically). A class of 45 is refused; a failed
+    // read or save leaves no class open.
+    void addStudentFromFile(const QString& name);
 
 private:
     // Obtains the file's bytes through obtain (the chooser or a given path) and shows the class.

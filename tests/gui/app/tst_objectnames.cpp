@@ -5,6 +5,8 @@
 #include "gui/app/mainwindow.h"
 #include "gui/common/screenhost.h"
 #include "gui/grades/editgridscreen.h"
+#include "gui/grades/gradeentryscreen.h"
+#include "gui/grades/nameentryscreen.h"
 #include "testutil.h"
 
 #include <QAction>
@@ -65,6 +67,22 @@ QWidget* openWindow(MainWindow& w, const QString& name) {
         w.findChild<QAction*>(QStringLiteral("about"))->trigger();
         return shownWindow(name);
     }
+    if (name == u"frmgradentry" || name == u"listform") {
+        w.commandGradesMode();
+        ChildScreen* screen = name == u"listform"
+                                  ? static_cast<ChildScreen*>(new NameEntryScreen(w.context(), true))
+                                  : new GradeEntryScreen(w.context());
+        w.screens().show(screen);
+        return screen;
+    }
+    if (name == u"form3" || name == u"addstudent") {
+        w.commandGradesMode();
+        if (name == u"form3")
+            w.commandNew();
+        else
+            w.commandAddStudent();
+        return shownWindow(name);
+    }
     if (name == u"Form1") {
         w.commandNew();
         return shownWindow(name);
@@ -117,6 +135,20 @@ private slots:
         QTest::newRow("File Deletion")
             << "frmdelete" << QStringList{"Drive1", "Dir1", "File1", "cmddelete", "cmdcancel"};
         QTest::newRow("About") << "Form8" << QStringList{"Label1", "Label2", "Label3", "Command1"};
+        QTest::newRow("Grade Entry") << "frmgradentry"
+                                     << numbered(QStringLiteral("Label_"), 1, 11) +
+                                            numbered(QStringLiteral("Text_"), 1, 11) +
+                                            QStringList{"Label2",           "cmdselectready",
+                                                        "lblstudentnumber", "lblstudname",
+                                                        "lblgradetotal",    "txtgrade",
+                                                        "cmdentergrade",    "cmdexitgradentry",
+                                                        "Check1",           "Label4"};
+        QTest::newRow("Name Entry") << "listform"
+                                    << QStringList{"lstclient_0", "lstclient_1", "txtname",    "lbldisplay",
+                                                   "cmdadd",      "Command3",    "cmdendenter"};
+        QTest::newRow("New class") << "form3" << QStringList{"Text1",  "Option1",  "Option2",
+                                                             "Check1", "Command1", "Command2"};
+        QTest::newRow("Add New Student") << "addstudent" << QStringList{"Text1", "Command1", "Command2"};
         QTest::newRow("New plan") << "Form1"
                                   << QStringList{"Label1",    "Text1",        "Frame2",   "optdefault",
                                                  "optcustom", "optduplicate", "Command1", "Command2"};

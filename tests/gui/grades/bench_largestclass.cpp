@@ -6,9 +6,13 @@
 #include "gui/common/screenhost.h"
 #include "gui/grades/editgrid.h"
 #include "gui/grades/editgridscreen.h"
+#include "gui/grades/gradeentryscreen.h"
+#include "gui/grades/nameentryscreen.h"
 #include "testutil.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -91,6 +95,66 @@ private slots:
         QVERIFY(next);
         QBENCHMARK {
             next->click();
+        }
+    }
+
+    // The 45th name typed and entered on the Name Entry screen; the name is taken out again after each
+    // round so that every round enters the 45th.
+    void typeTheFortyFifthName() {
+        MainWindow w;
+        w.commandGradesMode();
+        w.session().book.giveFullShape();
+        auto* screen = new NameEntryScreen(w.context(), true);
+        for (int s = 1; s < Gradebook::MaxStudents; ++s)
+            screen->addName(QStringLiteral("Student %1").arg(s, 2, 10, QLatin1Char('0')));
+        w.screens().show(screen);
+        auto* box = screen->findChild<QLineEdit*>(QStringLiteral("txtname"));
+        QVERIFY(box);
+        QBENCHMARK {
+            box->setEnabled(true);
+            QTest::keyClicks(box, QStringLiteral("Zoe"));
+            QTest::keyClick(box, Qt::Key_Return);
+            delete screen->list()->takeItem(screen->list()->count() - 1);
+        }
+        QCOMPARE(screen->list()->count(), Gradebook::MaxStudents - 1);
+    }
+
+    // One grade typed and entered on the Grade Entry screen for a class of 45.
+    void enterAGradeForTheLargestClass() {
+        MainWindow w;
+        w.commandGradesMode();
+        Gradebook& book = w.session().book;
+        fillLargestClass(book);
+        for (int c = 1; c <= Gradebook::CategoryCount; ++c)
+            book.gradeCounts[c] = ValueCell(0);
+        w.enterDocumentOpenState();
+        ::showEditGrid(w.context());
+        auto* screen = new GradeEntryScreen(w.context());
+        w.screens().show(screen);
+        for (int c = 1; c <= Gradebook::CategoryCount; ++c)
+            screen->findChild<QLineEdit*>(QStringLiteral("Text_%1").arg(c))->setText(QStringLiteral("45"));
+        screen->findChild<QPushButton*>(QStringLiteral("cmdselectready"))->click();
+        auto* box = screen->findChild<QLineEdit*>(QStringLiteral("txtgrade"));
+        QVERIFY(box && box->isEnabled());
+        QBENCHMARK {
+            QTest::keyClicks(box, QStringLiteral("87"));
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        QVERIFY(book.grades(1, 1, 0).display() == u"87");
+    }
+
+    // The Name Entry screen opened on 45 names taken over from another class.
+    void openNameEntryOnTheLargestClass() {
+        MainWindow w;
+        w.commandGradesMode();
+        fillLargestClass(w.session().book);
+        const QStringList names = w.session().book.studentNames.mid(0, Gradebook::MaxStudents);
+        QBENCHMARK {
+            auto* screen = new NameEntryScreen(w.context(), true);
+            for (const QString& name : names)
+                screen->addName(name);
+            w.screens().show(screen);
+            w.screens().closeAll();
         }
     }
 };
