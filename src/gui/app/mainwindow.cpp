@@ -6,14 +6,18 @@
 #include "gui/app/profiledialog.h"
 #include "gui/common/gradetabstrip.h"
 #include "gui/common/screenhost.h"
+#include "gui/grades/editgridscreen.h"
 #include "gui/grades/gradefilecommands.h"
 #include "gui/lessons/lessoncommands.h"
 #include "gui/platform/filechooser.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/systemprinter.h"
+#include "gui/reports/classreportdialog.h"
+#include "gui/reports/gradereportscreen.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDate>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -337,10 +341,19 @@ void MainWindow::commandPrint() {
         lessonCommands_->showPrintDialog();
         return;
     }
-    // The class reports read the stored averages, so they are brought up to date first. The class report
-    // dialog and the Grade Report printout are not part of this version yet.
-    if (session_.activeMode == Session::Grades)
-        computeAverages(session_.book, session_.averageStyle);
+    if (session_.activeMode == Session::GradeReport) {
+        auto* report = screens_->find<GradeReportScreen>();
+        if (report && Messages::printerOn(this)) {
+            report->printButton()->setFocus();
+            report->printButton()->click();
+        }
+        return;
+    }
+    // The class reports read the stored averages, so they are brought up to date first.
+    computeAverages(session_.book, session_.averageStyle);
+    const auto* grid = screens_->find<EditGridScreen>();
+    auto* dialog = new ClassReportDialog(context(), grid ? grid->studentList()->currentIndex() : -1);
+    dialog->show();
 }
 
 // Backup, Restore, Delete and Add a Student belong to screens that are not part of this version yet.
@@ -385,6 +398,15 @@ void MainWindow::commandExit() {
 }
 
 void MainWindow::commandClose() {
+    if (session_.activeMode == Session::GradeReport) {
+        // Closes the Grade Report alone; the class stays open under the Edit Grid.
+        if (auto* report = screens_->find<GradeReportScreen>()) {
+            report->setNormalTabLooks();
+            report->closeButton()->setFocus();
+            report->closeButton()->click();
+        }
+        return;
+    }
     const QString title =
         session_.activeMode == Session::Grades ? QStringLiteral("Edit Grid") : QStringLiteral("Plans");
     if (session_.hasUnsavedChanges()) {
@@ -424,9 +446,14 @@ void MainWindow::onTabReleased(int tab) {
         gradeTabs_->setPictureRaised(static_cast<GradeTabStrip::Tab>(tab), true);
 }
 
-void MainWindow::onTabClicked(int) {
-    // The Grade Entry and Grade Report screens are not part of this version yet; the Edit Grid and
-    // Name Entry tabs never change the working screen.
+void MainWindow::onTabClicked(int tab) {
+    // The Edit Grid and Name Entry tabs never change the working screen.
+    if (tab == GradeTabStrip::GradeReport && !screens_->find<GradeReportScreen>() &&
+        session_.book.studentCount > 0) {
+        setBusy(true); // the screen's activation puts the pointer back
+        computeAverages(session_.book, session_.averageStyle);
+        screens_->show(new GradeReportScreen(context()));
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
