@@ -3,6 +3,7 @@
 // Shared steps of the report window tests: a copy of a fixture class opened through the real Open command,
 // the Print dialog and the Grade Report screen reached as a user reaches them, and the printout read back.
 
+#include "core/printing/printer.h"
 #include "fixtures.h"
 #include "gui/app/mainwindow.h"
 #include "gui/common/gradetabstrip.h"

@@ -93,13 +93,13 @@ private slots:
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QStringList>("names");
         QTest::newRow("grand averages, stored order")
-            << "optgrand" << false << 0 << "Student Averages for " << QStringList{"carter", "adams", "Baker"};
+            << "optgrand" << false << 0 << "Student Averages for" << QStringList{"carter", "adams", "Baker"};
         QTest::newRow("grand averages, name order")
-            << "optgrand" << true << 0 << "Student Averages for " << QStringList{"adams", "Baker", "carter"};
+            << "optgrand" << true << 0 << "Student Averages for" << QStringList{"adams", "Baker", "carter"};
         QTest::newRow("all information")
-            << "optall" << true << 0 << "Student Grades for " << QStringList{"carter", "adams", "Baker"};
+            << "optall" << true << 0 << "Student Grades for" << QStringList{"carter", "adams", "Baker"};
         QTest::newRow("current student")
-            << "optstudent" << true << 1 << "Student Grades for " << QStringList{"adams"};
+            << "optstudent" << true << 1 << "Student Grades for" << QStringList{"adams"};
     }
     void optionsPrintTheirReports() {
         QFETCH(QString, option);

@@ -211,6 +211,8 @@ private slots:
         ReportScreen r;
         QVERIFY(r.openReport());
         auto* comment = r.get<QPlainTextEdit>(QStringLiteral("txtcomment"));
+        r.w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(r.w.get()));
         comment->setFocus();
         QCOMPARE(comment->textCursor().selectedText(), QStringLiteral("comments"));
         comment->setPlainText(QString(200, u'a'));
