@@ -10,6 +10,7 @@
 #include "gui/files/backupcommands.h"
 #include "gui/files/filedeletiondialog.h"
 #include "gui/grades/editgrid.h"
+#include "gui/grades/editgridscreen.h"
 #include "gui/grades/gradefilecommands.h"
 #include "gui/help/aboutdialog.h"
 #include "gui/help/disclaimer.h"
@@ -19,9 +20,12 @@
 #include "gui/platform/filechooser.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/systemprinter.h"
+#include "gui/reports/classreportdialog.h"
+#include "gui/reports/gradereportscreen.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDate>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -29,6 +33,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -397,10 +402,19 @@ void MainWindow::commandPrint() {
         lessonCommands_->showPrintDialog();
         return;
     }
-    // The class reports read the stored averages, so they are brought up to date first. The class report
-    // dialog and the Grade Report printout are not part of this version yet.
-    if (session_.activeMode == Session::Grades)
-        computeAverages(session_.book, session_.averageStyle);
+    if (session_.activeMode == Session::GradeReport) {
+        auto* report = screens_->find<GradeReportScreen>();
+        if (report && Messages::printerOn(this)) {
+            report->printButton()->setFocus();
+            report->printButton()->click();
+        }
+        return;
+    }
+    // The class reports read the stored averages, so they are brought up to date first.
+    computeAverages(session_.book, session_.averageStyle);
+    const auto* grid = screens_->find<EditGridScreen>();
+    auto* dialog = new ClassReportDialog(context(), grid ? grid->studentList()->currentIndex() : -1);
+    dialog->show();
 }
 
 void MainWindow::commandBackup() {
@@ -507,6 +521,15 @@ void MainWindow::commandExit() {
 }
 
 void MainWindow::commandClose() {
+    if (session_.activeMode == Session::GradeReport) {
+        // Closes the Grade Report alone; the class stays open under the Edit Grid.
+        if (auto* report = screens_->find<GradeReportScreen>()) {
+            report->setNormalTabLooks();
+            report->closeButton()->setFocus();
+            report->closeButton()->click();
+        }
+        return;
+    }
     const QString title =
         session_.activeMode == Session::Grades ? QStringLiteral("Edit Grid") : QStringLiteral("Plans");
     if (session_.hasUnsavedChanges()) {
@@ -544,10 +567,15 @@ void MainWindow::onTabReleased(int tab) {
 }
 
 void MainWindow::onTabClicked(int tab) {
-    // The Grade Report screen is not part of this version yet; the Edit Grid and Name Entry tabs never
-    // change the working screen.
+    // The Edit Grid and Name Entry tabs never change the working screen.
     if (tab == GradeTabStrip::GradeEntry)
         gradeCommands_->openGradeEntry();
+    if (tab == GradeTabStrip::GradeReport && !screens_->find<GradeReportScreen>() &&
+        session_.book.studentCount > 0) {
+        setBusy(true); // the screen's activation puts the pointer back
+        computeAverages(session_.book, session_.averageStyle);
+        screens_->show(new GradeReportScreen(context()));
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -1,7 +1,9 @@
 #include "gui/app/profiledialog.h"
 
 #include "core/session/session.h"
+#include "gui/common/screenhost.h"
 #include "gui/common/windowhost.h"
+#include "gui/reports/gradereportscreen.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -110,7 +112,10 @@ void ProfileDialog::keyPressEvent(QKeyEvent* event) {
 
 void ProfileDialog::accept() {
     hide();
-    // The Grade Report screen, when active, shows the profile too; it is not part of this version yet.
+    // The Grade Report screen, when active, shows the profile too.
+    if (context_.session.activeMode == Session::GradeReport)
+        if (auto* report = context_.host.screens().find<GradeReportScreen>())
+            report->refreshProfile();
     close();
 }
 

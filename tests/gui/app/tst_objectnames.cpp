@@ -7,6 +7,8 @@
 #include "gui/grades/editgridscreen.h"
 #include "gui/grades/gradeentryscreen.h"
 #include "gui/grades/nameentryscreen.h"
+#include "gui/reports/classreportdialog.h"
+#include "gui/reports/gradereportscreen.h"
 #include "testutil.h"
 
 #include <QAction>
@@ -83,6 +85,16 @@ QWidget* openWindow(MainWindow& w, const QString& name) {
             w.commandAddStudent();
         return shownWindow(name);
     }
+    if (name == u"Form4" || name == u"Reportfrm") {
+        w.commandGradesMode();
+        w.screens().show(new EditGridScreen(w.context()));
+        if (name == u"Reportfrm") {
+            w.screens().show(new GradeReportScreen(w.context()));
+            return w.screens().active();
+        }
+        (new ClassReportDialog(w.context(), 0))->show();
+        return shownWindow(name);
+    }
     if (name == u"Form1") {
         w.commandNew();
         return shownWindow(name);
@@ -149,6 +161,17 @@ private slots:
         QTest::newRow("New class") << "form3" << QStringList{"Text1",  "Option1",  "Option2",
                                                              "Check1", "Command1", "Command2"};
         QTest::newRow("Add New Student") << "addstudent" << QStringList{"Text1", "Command1", "Command2"};
+        QTest::newRow("class report dialog")
+            << "Form4" << QStringList{"Label1",     "Text1",  "Frame1", "optgrand", "optall",
+                                      "optstudent", "Check1", "List1",  "Command1", "Command2"};
+        QTest::newRow("Grade Report")
+            << "Reportfrm"
+            << QStringList{"txtschool", "txtteacher",  "stucombo",   "Text2",    "txtsubject", "Label10",
+                           "Command1",  "Label12",     "Frame6",     "Frame1",   "Check1",     "Label3",
+                           "Text1",     "cmdconduct",  "Frame7",     "Command2", "Command3",   "Frame4",
+                           "Label2",    "txtabsences", "txttardies", "Frame5",   "txtcomment", "cmdclear",
+                           "cmdexit",   "cmdprint"} +
+                   numbered(QStringLiteral("Option"), 1, 5) + numbered(QStringLiteral("Check"), 1, 27);
         QTest::newRow("New plan") << "Form1"
                                   << QStringList{"Label1",    "Text1",        "Frame2",   "optdefault",
                                                  "optcustom", "optduplicate", "Command1", "Command2"};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "gui/common/screencontext.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+// The class report Print dialog: the class name (from the file name, at most 15 characters, editable) and
+// the printout: grand averages (stored or name order), all information, or the student chosen in the
+// Edit Grid. "&Print" hides the dialog, asks "Printer On?" and prints through the printer service under
+// the hourglass; a failure is reported as "Unable to PRINT this file. " and the reason. Print and Cancel
+// both discard the dialog, so the next Print command starts afresh.
+class ClassReportDialog : public QDialog {
+    Q_OBJECT
+public:
+    // The printouts the options choose, by their codes.
+    enum Choice { GrandAverages = 1, AllInformation = 2, CurrentStudent = 3, GrandAveragesSorted = 4 };
+
+    // currentStudent is the student selected in the Edit Grid (-1 when there is none).
+    ClassReportDialog(const ScreenContext& context, int currentStudent);
+
+    QLineEdit* classNameBox() const { return classNameBox_; }
+    QRadioButton* grandOption() const { return grandOption_; }
+    QRadioButton* allOption() const { return allOption_; }
+    QRadioButton* studentOption() const { return studentOption_; }
+    QCheckBox* sortedBox() const { return sortedBox_; }
+    QPushButton* printButton() const { return printButton_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
+
+    // The printout the options choose now.
+    Choice choice() const;
+
+public slots:
+    void reject() override; // "&Cancel", Esc and the close box
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void print();
+    void unload();
+
+    ScreenContext context_;
+    int currentStudent_;
+    QLineEdit* classNameBox_ = nullptr;
+    QRadioButton* grandOption_ = nullptr;
+    QRadioButton* allOption_ = nullptr;
+    QRadioButton* studentOption_ = nullptr;
+    QCheckBox* sortedBox_ = nullptr;
+    QListWidget* nameList_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+};

@@ -1,0 +1,395 @@
+#include "gui/reports/gradereportscreen.h"
+
+#include "core/grades/averages.h"
+#include "core/printing/gradereportprintout.h"
+#include "core/printing/printer.h"
+#include "core/session/session.h"
+#include "gui/common/gradetabstrip.h"
+#include "gui/common/screenhost.h"
+#include "gui/common/windowhost.h"
+#include "gui/platform/messages.h"
+#include "gui/platform/textboxlines.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextCursor>
+
+namespace {
+
+constexpr int CommentLength = 180;
+const QString InitialComment = QStringLiteral("comments");
+const char* const AreaNames[GradeReportForm::AreaCount] = {"Check6",  "Check8",  "Check7",  "Check5",
+                                                           "Check10", "Check12", "Check13", "Check14",
+                                                           "Check11", "Check9",  "Check15"};
+const char* const RecommendationNames[GradeReportForm::RecommendationCount] = {
+    "Check16", "Check17", "Check18", "Check21", "Check20", "Check19", "Check22", "Check23", "Check24"};
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    widget->setPalette(colours);
+}
+
+template <class T> T* named(T* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int w = 60) {
+    auto* label = named(new QLabel(text, parent), name);
+    label->setGeometry(x, y, w, 20);
+    return label;
+}
+
+QLineEdit* addBox(QWidget* parent, const char* name, int x, int y, int w) {
+    auto* box = named(new QLineEdit(parent), name);
+    box->setGeometry(x, y, w, 24);
+    return box;
+}
+
+} // namespace
+
+GradeReportScreen::GradeReportScreen(const ScreenContext& context) : ChildScreen(context) {
+    setObjectName(QStringLiteral("Reportfrm"));
+    tag = QStringLiteral("disabled");
+    buildProfile();
+    buildFrames();
+    resize(640, 470);
+}
+
+QCheckBox* GradeReportScreen::addCheck(QWidget* parent, const char* name, const QString& caption, int x,
+                                       int y) {
+    auto* box = named(new QCheckBox(caption, parent), name);
+    box->setGeometry(x, y, 220, 20);
+    return box;
+}
+
+void GradeReportScreen::buildProfile() {
+    addLabel(this, "lblschool", QStringLiteral("School"), 8, 8);
+    schoolBox_ = addBox(this, "txtschool", 64, 6, 200);
+    addLabel(this, "lblteacher", QStringLiteral("Teacher"), 8, 36);
+    teacherBox_ = addBox(this, "txtteacher", 64, 34, 200);
+    addLabel(this, "lblstudent", QStringLiteral("Student"), 8, 64);
+    studentList_ = named(new QComboBox(this), "stucombo");
+    studentList_->setGeometry(64, 62, 200, 24);
+    addLabel(this, "lblgrade", QStringLiteral("Grade"), 280, 8, 50);
+    gradeBox_ = addBox(this, "Text2", 330, 6, 80);
+    addLabel(this, "lblsubject", QStringLiteral("Subject"), 280, 36, 50);
+    subjectBox_ = addBox(this, "txtsubject", 330, 34, 80);
+    addLabel(this, "lblaverage", QStringLiteral("Average"), 280, 64, 50);
+    averageLabel_ = named(new QLabel(this), "Label10");
+    averageLabel_->setFrameShape(QFrame::Box);
+    averageLabel_->setAlignment(Qt::AlignCenter);
+    averageLabel_->setGeometry(330, 62, 80, 24);
+    setTextColour(averageLabel_, QColor(0, 0, 128));
+    nextButton_ = named(new QPushButton(QStringLiteral("&Next"), this), "Command1");
+    nextButton_->setGeometry(420, 62, 70, 24);
+    addLabel(this, "lbldate", QStringLiteral("Date"), 420, 8, 40);
+    dateLabel_ = named(new QLabel(this), "Label12");
+    dateLabel_->setFrameShape(QFrame::Box);
+    dateLabel_->setAlignment(Qt::AlignCenter);
+    dateLabel_->setGeometry(420, 30, 90, 24);
+
+    auto* copies = named(new QGroupBox(QStringLiteral("Copies"), this), "Frame6");
+    copies->setGeometry(520, 4, 112, 112);
+    parentCopy_ = addCheck(copies, "Check25", QStringLiteral("Parent"), 8, 20);
+    parentCopy_->setChecked(true);
+    teacherCopy_ = addCheck(copies, "Check26", QStringLiteral("Teacher"), 8, 42);
+    officeCopy_ = addCheck(copies, "Check27", QStringLiteral("Office"), 8, 64);
+    studentCopy_ = addCheck(copies, "Check3", QStringLiteral("Student"), 8, 86);
+    for (QCheckBox* box : {parentCopy_, teacherCopy_, officeCopy_}) {
+        box->resize(96, 20);
+        connect(box, &QCheckBox::clicked, this, [this, box] { copyClicked(box); });
+    }
+    studentCopy_->resize(96, 20);
+
+    connect(schoolBox_, &QLineEdit::textChanged, this, [this](const QString& t) { session().school = t; });
+    connect(teacherBox_, &QLineEdit::textChanged, this, [this](const QString& t) { session().teacher = t; });
+    connect(gradeBox_, &QLineEdit::textChanged, this, [this](const QString& t) { session().gradeLevel = t; });
+    connect(subjectBox_, &QLineEdit::textChanged, this, [this](const QString& t) { session().subject = t; });
+    connect(studentList_, &QComboBox::activated, this, &GradeReportScreen::chooseStudent);
+    connect(nextButton_, &QPushButton::clicked, this, &GradeReportScreen::nextStudent);
+}
+
+void GradeReportScreen::buildFrames() {
+    academicFrame_ = named(new QGroupBox(QStringLiteral("Academic Performance"), this), "Frame1");
+    academicFrame_->setGeometry(8, 96, 250, 110);
+    failingBox_ = addCheck(academicFrame_, "Check1", QStringLiteral("Failing Grade Average"), 8, 22);
+    failingBox_->resize(170, 20);
+    addLabel(academicFrame_, "Label3", QStringLiteral("Below"), 180, 4, 50);
+    belowBox_ = addBox(academicFrame_, "Text1", 180, 20, 60);
+    incompleteBox_ = addCheck(academicFrame_, "Check2", QStringLiteral("Incomplete Grade"), 8, 50);
+    conductButton_ = named(new QPushButton(QStringLiteral("Con&duct..."), academicFrame_), "cmdconduct");
+    conductButton_->setGeometry(8, 76, 100, 26);
+    connect(failingBox_, &QCheckBox::clicked, this, &GradeReportScreen::failingClicked);
+    connect(conductButton_, &QPushButton::clicked, this, [this] { showConduct(true); });
+
+    conductFrame_ = named(new QGroupBox(QStringLiteral("Conduct"), this), "Frame7");
+    conductFrame_->setGeometry(academicFrame_->geometry());
+    const QStringList& grades = GradeReportForm::conductCaptions();
+    for (int i = 0; i < GradeReportForm::ConductCount; ++i) {
+        auto* option = new QRadioButton(grades.at(i), conductFrame_);
+        option->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+        option->setGeometry(8 + (i / 3) * 120, 20 + (i % 3) * 20, 118, 20);
+        conductOptions_[i] = option;
+    }
+    backButton_ = named(new QPushButton(QStringLiteral("&Back..."), conductFrame_), "Command2");
+    backButton_->setGeometry(130, 76, 70, 26);
+    auto* clearConductButton = named(new QPushButton(QStringLiteral("clea&r"), conductFrame_), "Command3");
+    clearConductButton->setGeometry(204, 76, 40, 26);
+    conductFrame_->hide();
+    connect(backButton_, &QPushButton::clicked, this, [this] { showConduct(false); });
+    connect(clearConductButton, &QPushButton::clicked, this, &GradeReportScreen::clearConduct);
+
+    // The boxes stand in columns in their print order: top to bottom, then the next column.
+    auto* areas = named(new QGroupBox(QStringLiteral("Areas For Improvement"), this), "Frame4");
+    areas->setGeometry(266, 120, 366, 170);
+    attendanceBox_ = addCheck(areas, "Check4", QStringLiteral("Attendance"), 8, 20);
+    attendanceBox_->resize(100, 20);
+    addLabel(areas, "Label2", QStringLiteral("Absences/Tardies"), 8, 42, 110);
+    absencesBox_ = addBox(areas, "txtabsences", 118, 20, 30);
+    tardiesBox_ = addBox(areas, "txttardies", 152, 20, 30);
+    const QStringList& areaCaptions = GradeReportForm::areaCaptions();
+    for (int i = 0; i < GradeReportForm::AreaCount; ++i) {
+        const int slot = i + 2; // the attendance line takes two rows of the first column
+        areaBoxes_[i] =
+            addCheck(areas, AreaNames[i], areaCaptions.at(i), 8 + (slot / 7) * 180, 20 + (slot % 7) * 21);
+        areaBoxes_[i]->resize(176, 20);
+    }
+    connect(attendanceBox_, &QCheckBox::clicked, this, &GradeReportScreen::attendanceClicked);
+
+    auto* recommendations = named(new QGroupBox(QStringLiteral("Recommendations"), this), "Frame5");
+    recommendations->setGeometry(8, 296, 450, 122);
+    const QStringList& recommendationCaptions = GradeReportForm::recommendationCaptions();
+    for (int i = 0; i < GradeReportForm::RecommendationCount; ++i) {
+        recommendationBoxes_[i] =
+            addCheck(recommendations, RecommendationNames[i], recommendationCaptions.at(i), 8 + (i / 5) * 220,
+                     20 + (i % 5) * 20);
+    }
+
+    commentBox_ = named(new QPlainTextEdit(InitialComment, this), "txtcomment");
+    commentBox_->setGeometry(8, 212, 250, 78);
+    commentBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    commentBox_->installEventFilter(this);
+    // At most 180 characters: what goes beyond is dropped as it is typed or pasted.
+    connect(commentBox_, &QPlainTextEdit::textChanged, this, [this] {
+        if (commentBox_->toPlainText().size() <= CommentLength)
+            return;
+        QTextCursor cursor = commentBox_->textCursor();
+        cursor.setPosition(CommentLength);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    });
+
+    clearButton_ = named(new QPushButton(QStringLiteral("C&lear Form"), this), "cmdclear");
+    clearButton_->setGeometry(466, 300, 110, 50);
+    QPalette red = clearButton_->palette();
+    red.setColor(QPalette::Button, Qt::red);
+    clearButton_->setPalette(red);
+    clearButton_->setAutoFillBackground(true);
+    printButton_ = named(new QPushButton(QStringLiteral("PRINT"), clearButton_), "cmdprint");
+    printButton_->setGeometry(70, 30, 38, 18);
+    closeButton_ = named(new QPushButton(QStringLiteral("&Close"), this), "cmdexit");
+    closeButton_->setGeometry(466, 360, 110, 30);
+    connect(clearButton_, &QPushButton::clicked, this, &GradeReportScreen::clearForm);
+    connect(printButton_, &QPushButton::clicked, this, &GradeReportScreen::print);
+    connect(closeButton_, &QPushButton::pressed, this, &GradeReportScreen::setNormalTabLooks);
+    connect(closeButton_, &QPushButton::clicked, this, [this] { host().screens().close(this); });
+}
+
+void GradeReportScreen::load() {
+    move(0, 0);
+}
+
+void GradeReportScreen::activate() {
+    host().gradeTabs().setCaptionEnabled(GradeTabStrip::GradeEntry, false);
+    for (auto command : {WindowHost::Command::Save, WindowHost::Command::SaveAs, WindowHost::Command::Backup})
+        host().setCommandEnabled(command, false);
+    host().setBusy(false);
+
+    const Gradebook& book = session().book;
+    studentList_->clear();
+    for (int s = 0; s < book.studentCount; ++s)
+        studentList_->addItem(book.studentNames.value(s));
+    studentList_->setCurrentIndex(0);
+    showAverage(0);
+    dateLabel_->setText(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
+    tag.clear();
+    refreshProfile();
+    session().activeMode = Session::GradeReport;
+    if (session().school.isEmpty())
+        schoolBox_->setFocus();
+    else
+        nextButton_->setFocus();
+}
+
+void GradeReportScreen::unload() {
+    host().gradeTabs().setCaptionEnabled(GradeTabStrip::GradeEntry, true);
+    for (auto command : {WindowHost::Command::Save, WindowHost::Command::SaveAs, WindowHost::Command::Backup})
+        host().setCommandEnabled(command, true);
+    session().activeMode = Session::Grades;
+}
+
+void GradeReportScreen::refreshProfile() {
+    // Copies taken before the first box is set: each box's change stores its text back into the profile.
+    const Session& s = session();
+    const QString school = s.school, teacher = s.teacher, grade = s.gradeLevel, subject = s.subject;
+    schoolBox_->setText(school);
+    teacherBox_->setText(teacher);
+    gradeBox_->setText(grade);
+    subjectBox_->setText(subject);
+}
+
+void GradeReportScreen::setNormalTabLooks() {
+    host().gradeTabs().setSelected(GradeTabStrip::GradeReport, false);
+    host().gradeTabs().setSelected(GradeTabStrip::EditGrid, true);
+}
+
+void GradeReportScreen::showAverage(int student) {
+    const Gradebook& book = session().book;
+    const ValueCell average = student >= 0 && student < static_cast<int>(book.averages.size())
+                                  ? book.averages[student]
+                                  : ValueCell();
+    QColor colour(0, 0, 128);
+    if (isFailing(average, session().failLimit))
+        colour = QColor(255, 0, 0);
+    if (isTopMark(average))
+        colour = QColor(0, 128, 0);
+    setTextColour(averageLabel_, colour);
+    averageLabel_->setText(average.display());
+}
+
+void GradeReportScreen::chooseStudent(int position) {
+    showAverage(position);
+    nextButton_->setFocus();
+}
+
+void GradeReportScreen::nextStudent() {
+    if (studentList_->count() == 0)
+        return;
+    const int next = (studentList_->currentIndex() + 1) % studentList_->count();
+    studentList_->setCurrentIndex(next);
+    chooseStudent(next);
+}
+
+void GradeReportScreen::copyClicked(QCheckBox* clicked) {
+    // At least one of the parent, teacher and office copies stays chosen.
+    if (clicked == parentCopy_ && !parentCopy_->isChecked() && !teacherCopy_->isChecked())
+        officeCopy_->setChecked(true);
+    else if (clicked == teacherCopy_ && !teacherCopy_->isChecked() && !officeCopy_->isChecked())
+        parentCopy_->setChecked(true);
+    else if (clicked == officeCopy_ && !officeCopy_->isChecked() && !parentCopy_->isChecked())
+        teacherCopy_->setChecked(true);
+}
+
+void GradeReportScreen::failingClicked() {
+    belowBox_->setText(failingBox_->isChecked() ? session().failLimit.display() : QString());
+}
+
+void GradeReportScreen::attendanceClicked() {
+    if (attendanceBox_->isChecked())
+        absencesBox_->setFocus();
+    else
+        nextButton_->setFocus();
+}
+
+void GradeReportScreen::showConduct(bool shown) {
+    academicFrame_->setVisible(!shown);
+    conductFrame_->setVisible(shown);
+    (shown ? backButton_ : conductButton_)->setFocus();
+}
+
+void GradeReportScreen::clearConduct() {
+    // Radio buttons of one group cannot all be unchecked while the group is exclusive.
+    for (QRadioButton* option : conductOptions_) {
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
+}
+
+void GradeReportScreen::clearForm() {
+    failingBox_->setChecked(false);
+    failingClicked();
+    belowBox_->clear();
+    incompleteBox_->setChecked(false);
+    clearConduct();
+    if (attendanceBox_->isChecked()) {
+        attendanceBox_->setChecked(false);
+        attendanceClicked();
+    }
+    absencesBox_->clear();
+    tardiesBox_->clear();
+    for (QCheckBox* box : areaBoxes_)
+        box->setChecked(false);
+    for (QCheckBox* box : recommendationBoxes_)
+        box->setChecked(false);
+    commentBox_->clear();
+}
+
+bool GradeReportScreen::eventFilter(QObject* watched, QEvent* event) {
+    // Entering the comment selects it from the caret on, so that typing replaces "comments".
+    if (watched == commentBox_ && event->type() == QEvent::FocusIn) {
+        QTextCursor cursor = commentBox_->textCursor();
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        commentBox_->setTextCursor(cursor);
+    }
+    return ChildScreen::eventFilter(watched, event);
+}
+
+GradeReportForm GradeReportScreen::form() const {
+    const Session& s = session();
+    GradeReportForm f;
+    f.school = s.school;
+    f.teacher = s.teacher;
+    f.gradeLevel = s.gradeLevel;
+    f.subject = s.subject;
+    f.studentName = studentList_->currentText();
+    f.average = averageLabel_->text();
+    f.parentCopy = parentCopy_->isChecked();
+    f.teacherCopy = teacherCopy_->isChecked();
+    f.officeCopy = officeCopy_->isChecked();
+    f.studentCopy = studentCopy_->isChecked();
+    f.failingAverage = failingBox_->isChecked();
+    f.below = belowBox_->text();
+    f.incompleteGrade = incompleteBox_->isChecked();
+    f.conduct = GradeReportForm::NoConduct;
+    for (int i = 0; i < GradeReportForm::ConductCount; ++i)
+        if (conductOptions_[i]->isChecked())
+            f.conduct = i;
+    f.attendance = attendanceBox_->isChecked();
+    f.absences = absencesBox_->text();
+    f.tardies = tardiesBox_->text();
+    for (int i = 0; i < GradeReportForm::AreaCount; ++i)
+        f.areas[i] = areaBoxes_[i]->isChecked();
+    for (int i = 0; i < GradeReportForm::RecommendationCount; ++i)
+        f.recommendations[i] = recommendationBoxes_[i]->isChecked();
+    f.comment = commentBox_->toPlainText();
+    f.commentLines.clear();
+    if (!f.comment.isEmpty())
+        for (int n = 0; n < textBoxLineCount(commentBox_); ++n)
+            f.commentLines << textBoxLine(commentBox_, n);
+    return f;
+}
+
+void GradeReportScreen::print() {
+    host().setBusy(true);
+    GradeReportPrintout printout{form(), QDate::currentDate()};
+    GradeReportFills fills;
+    Printer& printer = context().printer;
+    const bool printed = printout.print(printer, fills);
+    belowBox_->setText(fills.below);
+    absencesBox_->setText(fills.absences);
+    tardiesBox_->setText(fills.tardies);
+    host().setBusy(false);
+    if (!printed)
+        Messages::fileError(host().dialogParent(), Messages::PrintFailed, printer.error());
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/printing/gradereportform.h"
+#include "gui/common/childscreen.h"
+
+#include <QList>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+// The Grade Report screen: a progress report for one student of the open class at a time. It shows the
+// profile (school, teacher, grade, subject; typing there changes the profile), the chosen student with
+// the average coloured against the failing limit and today's date, and the boxes of the report: copies,
+// academic performance or conduct, areas for improvement, recommendations and a comment. While it is
+// active the class cannot be saved or backed up and Grade Entry cannot be opened; the main window's Print
+// presses "PRINT" and its Close presses "&Close". Printing fills an empty "Below" box with "____" and
+// empty absences and tardies boxes with "___", and the boxes keep those texts.
+class GradeReportScreen : public ChildScreen {
+    Q_OBJECT
+public:
+    explicit GradeReportScreen(const ScreenContext& context);
+
+    QComboBox* studentList() const { return studentList_; }
+    QPushButton* nextButton() const { return nextButton_; }
+    QLabel* averageLabel() const { return averageLabel_; }
+    QPushButton* printButton() const { return printButton_; }
+    QPushButton* closeButton() const { return closeButton_; }
+    QPushButton* clearButton() const { return clearButton_; }
+    QPlainTextEdit* commentBox() const { return commentBox_; }
+
+    // The form as the printout reads it, the comment in the lines its box shows.
+    GradeReportForm form() const;
+    // Puts the profile into the school, teacher, grade and subject boxes again.
+    void refreshProfile();
+    // The grade tabs' normal look: Edit Grid selected, Grade Report not.
+    void setNormalTabLooks();
+
+protected:
+    void load() override;
+    void activate() override;
+    void unload() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildProfile();
+    void buildFrames();
+    void showAverage(int student);
+    void chooseStudent(int position);
+    void nextStudent();
+    void copyClicked(QCheckBox* clicked);
+    void failingClicked();
+    void attendanceClicked();
+    void showConduct(bool shown);
+    void clearConduct();
+    void clearForm();
+    void print();
+    QCheckBox* addCheck(QWidget* parent, const char* name, const QString& caption, int x, int y);
+
+    QLineEdit* schoolBox_ = nullptr;
+    QLineEdit* teacherBox_ = nullptr;
+    QLineEdit* gradeBox_ = nullptr;
+    QLineEdit* subjectBox_ = nullptr;
+    QComboBox* studentList_ = nullptr;
+    QLabel* averageLabel_ = nullptr;
+    QLabel* dateLabel_ = nullptr;
+    QPushButton* nextButton_ = nullptr;
+
+    QCheckBox* parentCopy_ = nullptr;
+    QCheckBox* teacherCopy_ = nullptr;
+    QCheckBox* officeCopy_ = nullptr;
+    QCheckBox* studentCopy_ = nullptr;
+
+    QGroupBox* academicFrame_ = nullptr;
+    QCheckBox* failingBox_ = nullptr;
+    QLineEdit* belowBox_ = nullptr;
+    QCheckBox* incompleteBox_ = nullptr;
+    QPushButton* conductButton_ = nullptr;
+    QGroupBox* conductFrame_ = nullptr;
+    std::array<QRadioButton*, GradeReportForm::ConductCount> conductOptions_{};
+    QPushButton* backButton_ = nullptr;
+
+    QCheckBox* attendanceBox_ = nullptr;
+    QLineEdit* absencesBox_ = nullptr;
+    QLineEdit* tardiesBox_ = nullptr;
+    std::array<QCheckBox*, GradeReportForm::AreaCount> areaBoxes_{};
+    std::array<QCheckBox*, GradeReportForm::RecommendationCount> recommendationBoxes_{};
+
+    QPlainTextEdit* commentBox_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+};
