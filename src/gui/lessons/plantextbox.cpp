@@ -19,10 +19,9 @@ PlanTextBox::PlanTextBox(int index, WindowHost& host, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
     setUndoRedoEnabled(true);
-    // A text set by the program clears the undo history; every change by the user leaves a step to undo
-    // or, after an undo, one to redo.
+    // Every change but the program's own filling (setPlanText) is the user's.
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (!settingText_ && (document()->availableUndoSteps() > 0 || document()->availableRedoSteps() > 0))
+        if (!settingText_)
             emit changedByUser();
     });
 }
