@@ -1,5 +1,6 @@
 #include "gui/grades/addstudentdialog.h"
 
+#include "gui/common/charsetfilter.h"
 #include "gui/common/windowhost.h"
 #include "gui/grades/gradefilecommands.h"
 
@@ -25,6 +26,7 @@ AddStudentDialog::AddStudentDialog(const ScreenContext& context)
     nameBox_->setGeometry(16, 34, 260, 32);
     label->setBuddy(nameBox_);
     nameBox_->installEventFilter(this);
+    CharsetFilter::install(nameBox_, context.host);
     // Text that arrived by paste or drop loses its double quotes too.
     connect(nameBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (text.contains(u'"')) {

@@ -2,6 +2,7 @@
 
 #include "core/records/numbertext.h"
 #include "core/session/session.h"
+#include "gui/common/charsetfilter.h"
 #include "gui/common/gradetabstrip.h"
 #include "gui/common/screenhost.h"
 #include "gui/common/windowhost.h"
@@ -32,6 +33,7 @@ GradeEntryScreen::GradeEntryScreen(const ScreenContext& context) : ChildScreen(c
         connect(box, &QLineEdit::textChanged, this, [this, c] { quantityChanged(c); });
     }
     ui_.gradeBox->installEventFilter(this);
+    CharsetFilter::install(ui_.gradeBox, context.host);
     connect(ui_.continueButton, &QPushButton::clicked, this, &GradeEntryScreen::startEntry);
     connect(ui_.gradeBox, &QLineEdit::textChanged, this, &GradeEntryScreen::gradeChanged);
     connect(ui_.enterButton, &QPushButton::clicked, this, &GradeEntryScreen::enterGrade);

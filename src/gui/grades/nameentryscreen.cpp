@@ -1,6 +1,7 @@
 #include "gui/grades/nameentryscreen.h"
 
 #include "core/session/session.h"
+#include "gui/common/charsetfilter.h"
 #include "gui/common/gradetabstrip.h"
 #include "gui/common/screenhost.h"
 #include "gui/common/windowhost.h"
@@ -19,6 +20,7 @@ NameEntryScreen::NameEntryScreen(const ScreenContext& context, bool sorted)
     ui_.setupUi(this);
     list_ = ui_.lists[sorted ? 1 : 0];
     ui_.nameBox->installEventFilter(this);
+    CharsetFilter::install(ui_.nameBox, context.host);
     connect(ui_.nameBox, &QLineEdit::textChanged, this, &NameEntryScreen::nameChanged);
     connect(ui_.nameBox, &QLineEdit::returnPressed, this, [this] {
         if (ui_.addButton->isEnabled())
