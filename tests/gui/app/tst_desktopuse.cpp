@@ -3,6 +3,7 @@
 // table, and the status bar tells where files went (a PDF's note opens the file when clicked).
 #include "core/grades/gradebook.h"
 #include "core/printing/printer.h"
+#include "filesizelimit.h"
 #include "fixtures.h"
 #include "gui/app/mainwindow.h"
 #include "gui/common/screenhost.h"
@@ -198,14 +199,19 @@ private slots:
     void exportFailureIsReported() {
         MainWindow w;
         w.openFromCommandLine(copy(fixture("two-students.grd"), "class.grd"));
-        auto chooser = answerFileDialog(dir.filePath(QStringLiteral("no-such-folder/out.csv")));
+        const QString out = dir.filePath(QStringLiteral("out.csv"));
+        auto chooser = answerFileDialog(out);
         auto box = answerMessageBox(QMessageBox::Ok);
-        w.exportItem()->trigger();
+        {
+            FileSizeLimit full(0); // a full disk: nothing can be written
+            QVERIFY(full.isActive());
+            w.exportItem()->trigger();
+        }
         QVERIFY(chooser->seen);
-        if (box->seen) // the chooser itself may refuse a missing folder
-            QVERIFY2(box->text.startsWith(QStringLiteral("Unable to SAVE this file. ")),
-                     qPrintable(box->text));
-        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("no-such-folder/out.csv"))));
+        QVERIFY(box->seen);
+        QVERIFY2(box->text.startsWith(QStringLiteral("Unable to SAVE this file. File too large")),
+                 qPrintable(box->text));
+        QVERIFY(!QFile::exists(out));
         QVERIFY(!w.isBusy());
     }
 
