@@ -105,8 +105,8 @@ bool readPeriodNames(const QByteArray& bytes, LessonPlan& plan, QString& error) 
 }
 
 bool writeLessonRecords(const LessonPlan& plan, QByteArray& bytes, QString& error) {
-    static const char* const Days[LessonPlan::DayCount] = {"Monday", "Tuesday", "Wednesday", "Thursday",
-                                                           "Friday"};
+    static const char* const dayNames[LessonPlan::DayCount] = {"Monday", "Tuesday", "Wednesday", "Thursday",
+                                                               "Friday"};
     DelimitedWriter out;
     QString place; // where the first text that cannot be written lies, for the teacher to find it
     for (int p = 0; p < LessonPlan::PeriodCount; ++p) {
@@ -121,7 +121,7 @@ bool writeLessonRecords(const LessonPlan& plan, QByteArray& bytes, QString& erro
         if (!out.ok() && place.isEmpty()) {
             const int p = i % LessonPlan::PeriodCount;
             place = QStringLiteral("%1, period %2 (%3)")
-                        .arg(QString::fromLatin1(Days[i / LessonPlan::PeriodCount]))
+                        .arg(QString::fromLatin1(dayNames[i / LessonPlan::PeriodCount]))
                         .arg(p + 1)
                         .arg(plan.periodNames.value(p));
         }

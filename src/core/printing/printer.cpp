@@ -138,12 +138,12 @@ QFont Printer::font() const {
 
 double Printer::columnWidth(const QFontMetricsF& metrics) {
     // Occurrences per thousand of a to z and of the blank in English text.
-    static constexpr int Weights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6,  35, 20, 56,
+    static constexpr int weights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6,  35, 20, 56,
                                         56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2,  166};
     double sum = 0;
     for (int i = 0; i < 26; ++i)
-        sum += Weights[i] * metrics.horizontalAdvance(QChar(u'a' + i));
-    sum += Weights[26] * metrics.horizontalAdvance(QChar(u' '));
+        sum += weights[i] * metrics.horizontalAdvance(QChar(u'a' + i));
+    sum += weights[26] * metrics.horizontalAdvance(QChar(u' '));
     return sum / 1000;
 }
 
