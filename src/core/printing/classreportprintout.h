@@ -20,6 +20,8 @@ class Printer;
 class ClassReportPrintout {
 public:
     ClassReportPrintout(const Gradebook& book, const QString& className, QDate date);
+    // The printout keeps a reference to the class: a temporary class would be gone before it prints.
+    ClassReportPrintout(Gradebook&& book, const QString& className, QDate date) = delete;
 
     // Each prints through printer and ends the document. They return false when the printout failed;
     // errorString() then says why and the printout stopped at the failing step.

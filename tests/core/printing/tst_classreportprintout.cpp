@@ -263,14 +263,16 @@ private slots:
     void currentStudentWithoutThatStudentFails() {
         QFETCH(QStringList, names);
         QFETCH(int, student);
-        ClassReportPrintout report(classOf(names), QStringLiteral("period3"), Today);
+        const Gradebook book = classOf(names);
+        ClassReportPrintout report(book, QStringLiteral("period3"), Today);
         QVERIFY(!report.printStudentGrades(*printer_, student));
         QVERIFY(!report.errorString().isEmpty());
         QCOMPARE(printer_->pageCount(), 0);
     }
 
     void aClassWithoutStudentsPrintsTheHeaderOnly() {
-        ClassReportPrintout report(classOf({}), QStringLiteral("period3"), Today);
+        const Gradebook book = classOf({});
+        ClassReportPrintout report(book, QStringLiteral("period3"), Today);
         QVERIFY(report.printGrandAverages(*printer_));
         QCOMPARE(printedLines(*printer_, 1, 12), (QStringList{QString(), QString(), Heading.arg(1), QString(),
                                                               "Student Name\tGrandAverage"}));
