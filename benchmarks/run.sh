@@ -40,6 +40,7 @@ echo "Start-up to first drawn window (median of $runs): bare Qt window ${bare} m
      "ratio $(awk -v a="$app" -v b="$bare" 'BEGIN {printf "%.2f", a/b}') (goal: at most 1.2)"
 
 for bench in build-release/tests/bench_*; do
+    [ -f "$bench" ] && [ -x "$bench" ] || continue
     echo "== $(basename "$bench")"
     (cd "$home" && "$OLDPWD/$bench" -median 5 2>&1 | grep -E '^RESULT|msecs per' | paste - - |
         sed -E 's/RESULT : [A-Za-z]+::([A-Za-z_]+)\(?\)?:?/\1/; s/ +/ /g')
