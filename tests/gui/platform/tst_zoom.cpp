@@ -1,5 +1,7 @@
 // The zoom: the steps and the first-start choice, the menu items and their keys, and what a zoomed window
 // shows — twice the pixels at 200 %, the same line breaks, nothing of the open document lost.
+#include "core/printing/lessonprintout.h"
+#include "core/printing/printer.h"
 #include "fixtures.h"
 #include "gui/app/mainwindow.h"
 #include "gui/lessons/plantextbox.h"
@@ -34,6 +36,26 @@ class TestZoom : public QObject {
     static void press(QWidget* w, Qt::Key key) {
         QTRY_COMPARE(QApplication::activeWindow(), w);
         QTest::keyClick(w, key, Qt::ControlModifier);
+    }
+
+    // What a week's printout draws, as text: every item with its page, line and position.
+    QStringList printedWeek(const QString& pdfName) {
+        LessonPrintout week;
+        week.date = QDate(2026, 12, 14);
+        for (int p = 0; p < 7; ++p)
+            week.periodNames << QStringLiteral("WWWWWWWWW%1").arg(p);
+        for (int i = 0; i < 35; ++i)
+            week.boxLines << QStringList{QStringLiteral("Read pages %1 to %2 aloud,").arg(i).arg(i + 9),
+                                         QStringLiteral("then the quiz")};
+        Printer printer;
+        printer.setPdfPath(dir.filePath(pdfName));
+        QDate last;
+        if (!week.print(printer, last))
+            return {printer.error()};
+        QStringList drawn;
+        for (const PrintRecord& r : printer.records())
+            drawn << QStringLiteral("%1/%2 %3,%4 %5").arg(r.page).arg(r.line).arg(r.x).arg(r.y).arg(r.text);
+        return drawn;
     }
 
     static QString storedZoom() {
@@ -172,6 +194,16 @@ private slots:
         QCOMPARE(w.windowHandle()->handle()->geometry().size(), logical);
         QCOMPARE(linesOf(box), lines);
         w.session().setUnsavedChanges(false);
+    }
+
+    // Printouts are laid out for the page, not the screen: the zoom changes nothing in them.
+    void printoutsDoNotChange() {
+        Zoom::change(100);
+        const QStringList atNormalSize = printedWeek("100.pdf");
+        QVERIFY(atNormalSize.size() > 100);
+        Zoom::change(300);
+        QCOMPARE(printedWeek("300.pdf"), atNormalSize);
+        QCOMPARE(fileBytes(dir.filePath("300.pdf")).size(), fileBytes(dir.filePath("100.pdf")).size());
     }
 
     // A dialog shown after a zoom is drawn at that zoom too.
