@@ -3,10 +3,10 @@
 #include <QList>
 #include <QSize>
 
-// The whole program's zoom. Every window is drawn at the chosen multiple of its size: layout, fonts, grid rows
-// and line wrapping scale together, because Qt scales the device-independent pixels the windows are laid out in.
-// Printouts do not change (they are laid out for the printer's own resolution). The setting is kept in the
-// program's settings under Display/zoom, in percent.
+// The whole program's zoom. Every window is drawn at the chosen multiple of its size: layout, fonts, grid
+// rows and line wrapping scale together, because Qt scales the device-independent pixels the windows are laid
+// out in. Printouts do not change (they are laid out for the printer's own resolution). The setting is kept
+// in the program's settings under Display/zoom, in percent.
 class Zoom {
 public:
     static constexpr int Minimum = 100;

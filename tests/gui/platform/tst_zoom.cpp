@@ -131,10 +131,9 @@ private slots:
         MainWindow w;
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.activateWindow();
-        const QStringList shortcuts = {
-            child<QAction>(&w, "mnuzoomin")->shortcut().toString(),
-            child<QAction>(&w, "mnuzoomout")->shortcut().toString(),
-            child<QAction>(&w, "mnuzoomreset")->shortcut().toString()};
+        const QStringList shortcuts = {child<QAction>(&w, "mnuzoomin")->shortcut().toString(),
+                                       child<QAction>(&w, "mnuzoomout")->shortcut().toString(),
+                                       child<QAction>(&w, "mnuzoomreset")->shortcut().toString()};
         QCOMPARE(shortcuts, QStringList({"Ctrl++", "Ctrl+-", "Ctrl+0"}));
 
         press(&w, Qt::Key_Plus);
@@ -164,9 +163,11 @@ private slots:
         w.openFromCommandLine(fixture("week-multiline.pln"));
         auto* box = child<PlanTextBox>(&w, "Text_3");
         box->setFocus();
-        QTest::keyClicks(box, QStringLiteral(" and then the class reads the chapter about the water cycle aloud, "
-                                             "taking turns, before the quiz; whoever finishes early draws the cycle and labels "
-                                             "evaporation, condensation and precipitation"));
+        QTest::keyClicks(
+            box,
+            QStringLiteral(" and then the class reads the chapter about the water cycle aloud, "
+                           "taking turns, before the quiz; whoever finishes early draws the cycle and labels "
+                           "evaporation, condensation and precipitation"));
         QCOMPARE(textBoxLineCount(box), 2); // the box holds 180 characters: two lines
         const QStringList lines = linesOf(box);
         const QString caption = w.windowTitle();
