@@ -3,6 +3,7 @@
 #include "core/grades/gradefile.h"
 #include "core/records/documentname.h"
 #include "core/session/session.h"
+#include "gui/common/elidedlineedit.h"
 #include "gui/common/screenhost.h"
 #include "gui/common/windowhost.h"
 #include "gui/grades/nameentryscreen.h"
@@ -25,7 +26,7 @@ NewClassDialog::NewClassDialog(const ScreenContext& context)
 
     auto* nameLabel = new QLabel(QStringLiteral("FileName:"), this);
     nameLabel->setGeometry(16, 14, 200, 18);
-    nameBox_ = new QLineEdit(this);
+    nameBox_ = new ElidedLineEdit(this);
     nameBox_->setObjectName(QStringLiteral("Text1"));
     nameBox_->setMaxLength(15);
     nameBox_->setAlignment(Qt::AlignCenter);

@@ -2,6 +2,7 @@
 
 #include "core/records/documentname.h"
 #include "core/session/session.h"
+#include "gui/common/elidedlineedit.h"
 #include "gui/common/windowhost.h"
 #include "gui/lessons/customperiodsdialog.h"
 #include "gui/lessons/lessoncommands.h"
@@ -25,7 +26,7 @@ NewPlanDialog::NewPlanDialog(const ScreenContext& context)
     nameLabel_->setObjectName(QStringLiteral("Label1"));
     nameLabel_->setGeometry(16, 14, 200, 18);
 
-    nameBox_ = new QLineEdit(this);
+    nameBox_ = new ElidedLineEdit(this);
     nameBox_->setObjectName(QStringLiteral("Text1"));
     nameBox_->setMaxLength(15);
     nameBox_->setAlignment(Qt::AlignCenter);
