@@ -3,10 +3,12 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 
 QString Elision::elided(const QFontMetrics& metrics, const QString& text, int width, bool mnemonic) {
     const int flags = mnemonic ? Qt::TextShowMnemonic : 0;
@@ -47,15 +49,24 @@ int captionRoom(const QAbstractButton* button) {
     return element == QStyle::SE_PushButtonContents ? room.width() : button->width() - room.left();
 }
 
+// Makes the widget's font smaller in half points, down to 6 points, while text is wider than room.
+void shrinkUntil(QWidget* widget, const QString& text, int flags, const std::function<int()>& room) {
+    constexpr double smallest = 6.0;
+    QFont font = widget->font();
+    while (QFontMetrics(font).size(flags | Qt::TextSingleLine, text).width() > room() &&
+           font.pointSizeF() - 0.5 >= smallest) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        widget->setFont(font);
+    }
+}
+
 } // namespace
 
 void Elision::shrinkFontToFit(QAbstractButton* button) {
-    constexpr double smallest = 6.0;
-    QFont font = button->font();
-    while (QFontMetrics(font).size(Qt::TextShowMnemonic | Qt::TextSingleLine, button->text()).width() >
-               captionRoom(button) &&
-           font.pointSizeF() - 0.5 >= smallest) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-        button->setFont(font);
-    }
+    shrinkUntil(button, button->text(), Qt::TextShowMnemonic, [button] { return captionRoom(button); });
+}
+
+void Elision::shrinkFontToFit(QLabel* label) {
+    shrinkUntil(label, label->text(), 0,
+                [label] { return label->contentsRect().width() - 2 * label->margin(); });
 }

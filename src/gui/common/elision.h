@@ -4,6 +4,7 @@
 
 class QAbstractButton;
 class QFontMetrics;
+class QLabel;
 class QWidget;
 
 // Shortening a control's text to the room it has: the text is cut at the right with "…" when it is wider
@@ -22,5 +23,7 @@ void showWholeTextTip(QWidget* control, const QString& text, bool cut, bool mnem
 // For a fixed caption of the design that must be read whole: makes the button's font smaller, in half
 // points, until the caption fits the room the button has for it.
 void shrinkFontToFit(QAbstractButton* button);
+// The same for a one-line label's caption within its frame and margins.
+void shrinkFontToFit(QLabel* label);
 
 } // namespace Elision

@@ -390,7 +390,10 @@ private slots:
         QVERIFY2(opened, qPrintable(window));
         QCOMPARE(opened->objectName(), window);
         QApplication::processEvents();
-        const QStringList problems = problemsIn(opened);
+        // The main window too: its tab strip and captions change with the screen shown.
+        QStringList problems = problemsIn(w.get());
+        if (opened->window() != w.get())
+            problems << problemsIn(opened);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
         w->session().setUnsavedChanges(false);
         for (QWidget* top : QApplication::topLevelWidgets())
