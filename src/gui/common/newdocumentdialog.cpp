@@ -1,5 +1,6 @@
 #include "gui/common/newdocumentdialog.h"
 
+#include "gui/common/elidedlineedit.h"
 #include "gui/common/windowhost.h"
 
 #include <QEvent>
@@ -17,7 +18,7 @@ NewDocumentDialog::NewDocumentDialog(const ScreenContext& context, const QString
 
     nameLabel_ = new QLabel(QStringLiteral("FileName:"), this);
     nameLabel_->setGeometry(16, 14, 200, 18);
-    nameBox_ = new QLineEdit(this);
+    nameBox_ = new ElidedLineEdit(this);
     nameBox_->setObjectName(QStringLiteral("Text1"));
     nameBox_->setMaxLength(15);
     nameBox_->setAlignment(Qt::AlignCenter);
