@@ -18,6 +18,7 @@
 #include "gui/grades/gradeentryscreen.h"
 #include "gui/grades/nameentryscreen.h"
 #include "gui/lessons/lessoneditorscreen.h"
+#include "gui/platform/zoom.h"
 #include "testutil.h"
 
 #include <QCheckBox>
@@ -376,14 +377,21 @@ private slots:
         QVERIFY(planFile.open(QIODevice::WriteOnly) && planFile.write(bytes) == bytes.size());
     }
 
+    void cleanup() { Zoom::change(Zoom::Minimum); }
+
     void everyControlShowsItsWholeTextOrElidesIt_data() {
         QTest::addColumn<QString>("window");
-        for (const char* name : {"form7", "frmlistbox", "frmgradentry", "listform", "form3", "addstudent",
-                                 "Form4", "Reportfrm", "Form1", "form12", "form2", "Form5"})
-            QTest::newRow(name) << QString::fromLatin1(name);
+        QTest::addColumn<int>("zoom");
+        // What fits at 100 % fits at every zoom, as long as the text is measured as the window is drawn.
+        for (int zoom : {100, 200})
+            for (const char* name : {"form7", "frmlistbox", "frmgradentry", "listform", "form3", "addstudent",
+                                     "Form4", "Reportfrm", "Form1", "form12", "form2", "Form5"})
+                QTest::addRow("%s at %d %%", name, zoom) << QString::fromLatin1(name) << zoom;
     }
     void everyControlShowsItsWholeTextOrElidesIt() {
         QFETCH(QString, window);
+        QFETCH(int, zoom);
+        Zoom::change(zoom);
         auto w = std::make_unique<MainWindow>();
         w->show();
         QWidget* opened = openWindow(*w, window);
