@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
-// The toolbar's pictures. Each is drawn in resources/icons/NAME.svg and kept, ready drawn, as
-// NAME-SIZE.png for every size in sizes() (tools/rendericons writes them from the drawings; a test checks
-// that they still match). The pictures are read with the built-in PNG reader: no image or icon plugin is
-// loaded, and no drawing is parsed or rendered at start-up.
+// The toolbar's pictures. Each is drawn in resources/icons/NAME.svg; all of them are kept, ready drawn,
+// as one column per side, resources/icons/toolbar-SIDE.png, in the order of names() (tools/rendericons
+// writes the columns from the drawings; a test checks that they still match). The columns are read once,
+// with the built-in PNG reader: no image or icon plugin is loaded and no drawing is parsed or rendered.
 namespace ToolbarIcons {
 
 // The picture's side in device-independent pixels, as the toolbar shows it.
@@ -16,10 +18,17 @@ constexpr int Side = 22;
 // The sides of the stored pictures: the toolbar's at 1, 1.5 and 2 device pixels per pixel.
 QList<int> sides();
 
-// The resource path of a stored picture, e.g. ":/icons/new-22.png".
-QString path(const QString& name, int side);
+// The pictures' names, top to bottom in each column: the drawings' file names in alphabetical order.
+QStringList names();
 
-// The icon NAME from its stored pictures; a null icon when none can be read.
+// The resource path of the column of pictures of one side, e.g. ":/icons/toolbar-22.png".
+QString columnPath(int side);
+
+// The stored picture NAME of one of sides(); a null image when there is none.
+QImage picture(const QString& name, int side);
+
+// The icon NAME from its stored pictures, of the sides the screens present need; a null icon when NAME is
+// not one of names().
 QIcon icon(const QString& name);
 
 } // namespace ToolbarIcons

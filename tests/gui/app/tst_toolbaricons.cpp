@@ -29,7 +29,10 @@ private slots:
         QTest::addColumn<int>("side");
         QTest::addColumn<QIcon::Mode>("mode");
         const QStringList files = drawings().entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name);
-        QCOMPARE(files.size(), 11);
+        QStringList names;
+        for (const QString& file : files)
+            names.append(file.chopped(4));
+        QCOMPARE(names, ToolbarIcons::names()); // every drawing has its stored pictures, in order
         for (const QString& file : files)
             for (int side : ToolbarIcons::sides())
                 for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
@@ -44,8 +47,9 @@ private slots:
         QFETCH(QIcon::Mode, mode);
         const QIcon drawing(drawings().filePath(name + QStringLiteral(".svg")));
         QVERIFY2(!drawing.isNull(), "Qt's SVG icon plugin is needed to compare the pictures");
-        const QIcon stored = ToolbarIcons::icon(name);
-        QVERIFY(!stored.isNull());
+        const QImage picture = ToolbarIcons::picture(name, side);
+        QVERIFY(!picture.isNull());
+        const QIcon stored(QPixmap::fromImage(picture));
         const QSize size(side, side);
         const QImage expected = comparable(drawing.pixmap(size, mode));
         const QImage actual = comparable(stored.pixmap(size, mode));
