@@ -1,5 +1,6 @@
 #include "core/session/commandline.h"
 #include "gui/app/mainwindow.h"
+#include "gui/platform/zoom.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
         return line.runConsole(QFileInfo(app.arguments().value(0)).fileName(), app.applicationVersion(), err,
                                err);
     }
+    Zoom::startUp(MainWindow::startSize());
     MainWindow window;
     if (!line.file().isEmpty()) {
         // Opened once the window is up, so a failure's message box has its window behind it.

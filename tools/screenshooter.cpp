@@ -3,20 +3,26 @@
 #include "core/printing/printer.h"
 #include "core/session/session.h"
 #include "gui/app/mainwindow.h"
+#include "gui/common/gradetabstrip.h"
 #include "gui/common/screenhost.h"
 #include "gui/lessons/lessoneditorscreen.h"
 #include "gui/lessons/lessonprintdialog.h"
+#include "gui/reports/gradereportscreen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -44,6 +50,34 @@ void storeProfile() {
     settings.setValue(QStringLiteral("teacher"), QStringLiteral("Ms. Hall"));
     settings.setValue(QStringLiteral("grade level"), QStringLiteral("5"));
     settings.sync();
+}
+
+// A click of the left mouse button in the middle of widget, as the user gives it.
+void click(QWidget* widget) {
+    const QPointF centre = QRectF(widget->rect()).center();
+    const QPointF global = widget->mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+// The Grade Report screen reached by its tab, with the class's second student (or its only one) chosen.
+GradeReportScreen* openGradeReport(MainWindow& window) {
+    click(window.gradeTabs().caption(GradeTabStrip::GradeReport));
+    settle();
+    auto* screen = window.screens().find<GradeReportScreen>();
+    if (!screen)
+        return nullptr;
+    QComboBox* students = screen->studentList();
+    const int chosen = std::min(1, students->count() - 1);
+    if (chosen < 0)
+        return nullptr;
+    students->setCurrentIndex(chosen);
+    emit students->activated(chosen);
+    return screen;
 }
 
 // Answers the printer question that the printout asks first.
@@ -88,6 +122,16 @@ QStringList Screenshooter::take(const QString& outDir, const QString& classPath,
     }
     if (!savePicture(&window, out.filePath(QStringLiteral("editgrid.png")), written, error))
         return {};
+    GradeReportScreen* report = openGradeReport(window);
+    if (!report) {
+        error = QStringLiteral("The Grade Report screen did not come up");
+        return {};
+    }
+    if (!savePicture(&window, out.filePath(QStringLiteral("grade-report.png")), written, error))
+        return {};
+    report->closeButton()->click(); // back to the Edit Grid, from where the class is closed
+    settle();
+    window.session().setUnsavedChanges(false);
     window.commandClose();
 
     window.openFromCommandLine(planPath);
@@ -110,8 +154,6 @@ QStringList Screenshooter::take(const QString& outDir, const QString& classPath,
         return {};
     }
     dialog->dateBox()->setText(QStringLiteral("03/02/1998"));
-    if (!savePicture(dialog, out.filePath(QStringLiteral("print-dialog.png")), written, error))
-        return {};
     const QString pdf = out.filePath(QStringLiteral("lesson-printout.pdf"));
     QFile::remove(pdf);
     window.printer().setPdfPath(pdf);

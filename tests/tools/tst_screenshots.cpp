@@ -18,7 +18,7 @@ private slots:
             Screenshooter::take(out, QStringLiteral(QUILLORY_EXAMPLES "/Period 3 Science.grd"),
                                 Fixtures::fixture(QStringLiteral("week-multiline.pln")), error);
         QVERIFY2(!written.isEmpty(), qPrintable(error));
-        for (const char* name : {"editgrid.png", "lesson-editor.png", "print-dialog.png"}) {
+        for (const char* name : {"editgrid.png", "grade-report.png", "lesson-editor.png"}) {
             const QString path = out + u'/' + QLatin1String(name);
             QVERIFY2(written.contains(path), name);
             const QImage image(path);
@@ -27,6 +27,10 @@ private slots:
         }
         const QImage grid(out + QStringLiteral("/editgrid.png"));
         QCOMPARE(grid.size(), QSize(900, 640));
+        // The Grade Report is a screen of its own in the same window, not the Edit Grid again.
+        const QImage report(out + QStringLiteral("/grade-report.png"));
+        QCOMPARE(report.size(), grid.size());
+        QVERIFY(report != grid);
         QVERIFY(Fixtures::fileBytes(out + QStringLiteral("/lesson-printout.pdf")).startsWith("%PDF"));
     }
 

@@ -13,6 +13,8 @@ public:
     static constexpr int TextCount = PeriodCount * DayCount;
     // The records of a plan file: the period names, then the plan texts day by day.
     static constexpr int RecordCount = PeriodCount + TextCount;
+    // The longest period name the Custom dialog takes; a name read from a file may be longer.
+    static constexpr int MaxPeriodNameLength = 10;
 
     QStringList periodNames{QString()};
     QStringList planTexts{QString()};

@@ -21,6 +21,7 @@
 #include "gui/platform/filechooser.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/systemprinter.h"
+#include "gui/platform/zoom.h"
 #include "gui/reports/classreportdialog.h"
 #include "gui/reports/gradereportscreen.h"
 
@@ -78,6 +79,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
         context(), BackupCommands::Screens{[this] { showLessonEditor(context())->fillFromPlan(); },
                                            [this] { showEditGrid(context()); }});
     startUp();
+}
+
+QSize MainWindow::startSize() {
+    return {Twips::toPixels(9670), Twips::toPixels(7300)};
 }
 
 ScreenContext MainWindow::context() {
@@ -206,6 +211,7 @@ void MainWindow::buildMenus() {
     connect(backupItem_, &QAction::triggered, this, &MainWindow::commandBackup);
     connect(restoreItem_, &QAction::triggered, this, &MainWindow::commandRestore);
     connect(deleteItem_, &QAction::triggered, this, &MainWindow::commandDelete);
+    buildZoomItems(options);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("help"));
@@ -220,6 +226,32 @@ void MainWindow::buildMenus() {
     connect(startup, &QAction::triggered, this, &MainWindow::commandStartupForm);
     connect(disclaimer, &QAction::triggered, this, &MainWindow::commandDisclaimer);
     connect(about, &QAction::triggered, this, &MainWindow::commandAbout);
+}
+
+void MainWindow::buildZoomItems(QMenu* options) {
+    options->addSeparator();
+    const std::tuple<const char*, const char*, QKeySequence::StandardKey, QStringList> items[] = {
+        {"mnuzoomin", "Zoom &In", QKeySequence::ZoomIn, {QStringLiteral("Ctrl++"), QStringLiteral("Ctrl+=")}},
+        {"mnuzoomout", "Zoom O&ut", QKeySequence::ZoomOut, {QStringLiteral("Ctrl+-")}},
+        {"mnuzoomreset", "&Normal Size", QKeySequence::UnknownKey, {QStringLiteral("Ctrl+0")}}};
+    for (const auto& [name, caption, standard, common] : items) {
+        QAction* item = options->addAction(QString::fromLatin1(caption));
+        item->setObjectName(QString::fromLatin1(name));
+        QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+        for (const QString& key : common)
+            if (!keys.contains(QKeySequence(key)))
+                keys.append(QKeySequence(key));
+        item->setShortcuts(keys);
+    }
+    const auto zoomTo = [this](int percent) {
+        showStatusMessage(QStringLiteral("Zoom %1 %").arg(Zoom::change(percent)));
+    };
+    connect(options->findChild<QAction*>(QStringLiteral("mnuzoomin")), &QAction::triggered, this,
+            [zoomTo] { zoomTo(Zoom::stepUp(Zoom::current())); });
+    connect(options->findChild<QAction*>(QStringLiteral("mnuzoomout")), &QAction::triggered, this,
+            [zoomTo] { zoomTo(Zoom::stepDown(Zoom::current())); });
+    connect(options->findChild<QAction*>(QStringLiteral("mnuzoomreset")), &QAction::triggered, this,
+            [zoomTo] { zoomTo(Zoom::Minimum); });
 }
 
 void MainWindow::buildCentralArea() {
@@ -245,7 +277,7 @@ void MainWindow::buildCentralArea() {
 
 void MainWindow::startUp() {
     move(-Twips::toPixels(30), -Twips::toPixels(50));
-    resize(Twips::toPixels(9670), Twips::toPixels(7300));
+    resize(startSize());
     setTitleCaption();
     dateLabel_->setText(QLocale(QLocale::English, QLocale::UnitedStates)
                             .toString(QDate::currentDate(), QStringLiteral("dddd,MM-dd-yyyy")));

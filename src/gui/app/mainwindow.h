@@ -34,6 +34,8 @@ class MainWindow : public QMainWindow, public WindowHost {
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
+    // The window's size at zoom 100 % when it opens.
+    static QSize startSize();
 
     Session& session() { return session_; }
     FileChooser& chooser() { return *chooser_; }
@@ -97,6 +99,7 @@ protected:
 private:
     void buildToolbar();
     void buildMenus();
+    void buildZoomItems(QMenu* options);
     void buildCentralArea();
     void startUp();
     void shutdown();

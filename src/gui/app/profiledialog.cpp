@@ -1,6 +1,7 @@
 #include "gui/app/profiledialog.h"
 
 #include "core/session/session.h"
+#include "gui/common/elidedlineedit.h"
 #include "gui/common/screenhost.h"
 #include "gui/common/windowhost.h"
 #include "gui/reports/gradereportscreen.h"
@@ -61,7 +62,7 @@ ProfileDialog::ProfileDialog(const ScreenContext& context)
 }
 
 QLineEdit* ProfileDialog::makeBox(const QString& name, QString* field) {
-    auto* box = new QLineEdit(this);
+    auto* box = new ElidedLineEdit(this);
     box->setObjectName(name);
     box->setFrame(false);
     box->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; padding-left: 3px; }"));

@@ -1,17 +1,18 @@
 #include "gui/app/toolbaricons.h"
 
-#include <QGuiApplication>
+#include "gui/app/toolbariconengine.h"
+#include "gui/platform/zoom.h"
+
 #include <QHash>
 #include <QImageReader>
-#include <QPixmap>
-#include <QScreen>
-#include <algorithm>
-#include <cmath>
 
 namespace ToolbarIcons {
 
 QList<int> sides() {
-    return {Side, Side * 3 / 2, Side * 2};
+    QList<int> all;
+    for (int percent : Zoom::steps())
+        all.append(qRound(Side * percent / 100.0)); // as Qt rounds the icon size times the pixel ratio
+    return all;
 }
 
 QStringList names() {
@@ -19,6 +20,10 @@ QStringList names() {
             QStringLiteral("leave"),  QStringLiteral("lessons"), QStringLiteral("new"),
             QStringLiteral("open"),   QStringLiteral("print"),   QStringLiteral("restore"),
             QStringLiteral("save"),   QStringLiteral("saveas")};
+}
+
+QString drawingPath(const QString& name) {
+    return QStringLiteral(":/icons/%1.svg").arg(name);
 }
 
 QString columnPath(int side) {
@@ -40,14 +45,6 @@ const QImage& column(int side) {
     return *it;
 }
 
-// The largest device pixel ratio of the screens present.
-qreal largestPixelRatio() {
-    qreal ratio = 1;
-    for (const QScreen* screen : QGuiApplication::screens())
-        ratio = std::max(ratio, screen->devicePixelRatio());
-    return ratio;
-}
-
 } // namespace
 
 QImage picture(const QString& name, int side) {
@@ -59,19 +56,9 @@ QImage picture(const QString& name, int side) {
 }
 
 QIcon icon(const QString& name) {
-    // Reading a column costs most of the time here, so only the sides the screens need are read: the
-    // toolbar's own, and larger ones up to the first that covers the screens' device pixels.
-    const qreal needed = Side * largestPixelRatio();
-    QIcon icon;
-    for (int side : sides()) {
-        const QImage image = picture(name, side);
-        if (image.isNull())
-            return {};
-        icon.addPixmap(QPixmap::fromImage(image));
-        if (side >= needed)
-            break;
-    }
-    return icon;
+    if (!names().contains(name))
+        return {};
+    return QIcon(new ToolbarIconEngine(name));
 }
 
 } // namespace ToolbarIcons

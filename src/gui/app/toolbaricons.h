@@ -15,7 +15,7 @@ namespace ToolbarIcons {
 // The picture's side in device-independent pixels, as the toolbar shows it.
 constexpr int Side = 22;
 
-// The sides of the stored pictures: the toolbar's at 1, 1.5 and 2 device pixels per pixel.
+// The sides of the stored pictures: the toolbar's at every zoom step (1 to 3 device pixels per pixel).
 QList<int> sides();
 
 // The pictures' names, top to bottom in each column: the drawings' file names in alphabetical order.
@@ -27,8 +27,11 @@ QString columnPath(int side);
 // The stored picture NAME of one of sides(); a null image when there is none.
 QImage picture(const QString& name, int side);
 
-// The icon NAME from its stored pictures, of the sides the screens present need; a null icon when NAME is
-// not one of names().
+// The resource path of the drawing NAME, e.g. ":/icons/save.svg".
+QString drawingPath(const QString& name);
+
+// The icon NAME: its stored pictures where one of the side asked for is kept, its drawing otherwise; a
+// null icon when NAME is not one of names().
 QIcon icon(const QString& name);
 
 } // namespace ToolbarIcons

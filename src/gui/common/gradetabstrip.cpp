@@ -1,6 +1,7 @@
 #include "gui/common/gradetabstrip.h"
 
 #include "core/printing/twips.h"
+#include "gui/common/elision.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -80,7 +81,9 @@ QWidget* GradeTabStrip::picture(Tab tab) const {
 void GradeTabStrip::setCaptionBold(Tab tab, bool bold) {
     QFont f = captions_[tab]->font();
     f.setBold(bold);
+    f.setPointSizeF(font().pointSizeF()); // the strip's own size, before any shrinking for the bold face
     captions_[tab]->setFont(f);
+    Elision::shrinkFontToFit(captions_[tab]);
 }
 
 bool GradeTabStrip::isCaptionBold(Tab tab) const {

@@ -1,6 +1,7 @@
 #include "gui/grades/addstudentdialog.h"
 
 #include "gui/common/charsetfilter.h"
+#include "gui/common/elidedlineedit.h"
 #include "gui/common/windowhost.h"
 #include "gui/grades/gradefilecommands.h"
 
@@ -17,7 +18,7 @@ AddStudentDialog::AddStudentDialog(const ScreenContext& context)
 
     auto* label = new QLabel(QStringLiteral("Student Name:"), this);
     label->setGeometry(16, 14, 260, 18);
-    nameBox_ = new QLineEdit(this);
+    nameBox_ = new ElidedLineEdit(this);
     nameBox_->setObjectName(QStringLiteral("Text1"));
     QFont large = nameBox_->font();
     large.setPointSize(large.pointSize() + 3);

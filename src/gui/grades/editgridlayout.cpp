@@ -1,6 +1,7 @@
 #include "gui/grades/editgridlayout.h"
 
 #include "core/grades/gradebook.h"
+#include "gui/common/elidedcombobox.h"
 #include "gui/grades/gradegrid.h"
 #include "gui/grades/spinbutton.h"
 
@@ -55,7 +56,7 @@ void EditGridLayout::setupUi(QWidget* screen) {
 
 void EditGridLayout::setupTopBand() {
     addLabel("lblstudentlist", QStringLiteral("Student List"), 6, 4, 144, 16);
-    studentList = named(new QComboBox(screen_), "Combo1");
+    studentList = named(new ElidedComboBox(screen_), "Combo1");
     studentList->setEditable(false);
     studentList->setGeometry(6, 22, 144, 26);
 

@@ -1,5 +1,7 @@
 #include "gui/grades/gradeentrylayout.h"
 
+#include "gui/common/elidedlabel.h"
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -59,7 +61,7 @@ void GradeEntryLayout::setupUi(QWidget* screen) {
     studentNumberLabel = named(new QLabel(entry), QStringLiteral("lblstudentnumber"));
     studentNumberLabel->setGeometry(84, 24, 60, 20);
     studentNameLabel =
-        named(new QLabel(QStringLiteral("student name"), entry), QStringLiteral("lblstudname"));
+        named(new ElidedLabel(QStringLiteral("student name"), entry), QStringLiteral("lblstudname"));
     studentNameLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     studentNameLabel->setGeometry(10, 50, 300, 26);
     auto* gradeCaption = new QLabel(QStringLiteral("Grade#:"), entry);

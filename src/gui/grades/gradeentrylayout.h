@@ -4,6 +4,7 @@
 
 #include <array>
 
+class ElidedLabel;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -21,7 +22,7 @@ public:
     std::array<QLineEdit*, Gradebook::CategoryCount> quantityBoxes{}; // Text_1 to Text_11
     QPushButton* continueButton = nullptr;
     QLabel* studentNumberLabel = nullptr;
-    QLabel* studentNameLabel = nullptr;
+    ElidedLabel* studentNameLabel = nullptr;
     QLabel* gradeNumberLabel = nullptr;
     QLineEdit* gradeBox = nullptr;
     QPushButton* enterButton = nullptr;

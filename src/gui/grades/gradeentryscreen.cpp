@@ -3,6 +3,7 @@
 #include "core/records/numbertext.h"
 #include "core/session/session.h"
 #include "gui/common/charsetfilter.h"
+#include "gui/common/elidedlabel.h"
 #include "gui/common/gradetabstrip.h"
 #include "gui/common/screenhost.h"
 #include "gui/common/windowhost.h"
@@ -204,7 +205,8 @@ void GradeEntryScreen::beginCategory() {
 }
 
 void GradeEntryScreen::showEntryFinished() {
-    for (QLabel* label : {ui_.studentNumberLabel, ui_.studentNameLabel, ui_.gradeNumberLabel})
+    ui_.studentNameLabel->setText(QStringLiteral("0"));
+    for (QLabel* label : {ui_.studentNumberLabel, ui_.gradeNumberLabel})
         label->setText(QStringLiteral("0"));
     ui_.gradeBox->setText(QStringLiteral("end"));
     ui_.closeButton->setEnabled(true);

@@ -1,5 +1,7 @@
 #include "gui/grades/nameentrylayout.h"
 
+#include "gui/common/elidedlineedit.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +24,7 @@ void NameEntryLayout::setupUi(QWidget* screen) {
     }
     lists[0]->setEnabled(false);
 
-    nameBox = new QLineEdit(screen);
+    nameBox = new ElidedLineEdit(screen);
     nameBox->setObjectName(QStringLiteral("txtname"));
     QFont large = nameBox->font();
     large.setPointSize(large.pointSize() + 3);

@@ -84,6 +84,7 @@ void NameEntryScreen::addName(const QString& name) {
             ++row;
     }
     list_->insertItem(row, name);
+    list_->item(row)->setToolTip(name); // a name wider than the list is shown cut
 }
 
 QStringList NameEntryScreen::names() const {

@@ -1,47 +1,33 @@
 #pragma once
 
 #include "gui/common/documentfiles.h"
-#include "gui/common/screencontext.h"
-
-#include <QDialog>
+#include "gui/common/newdocumentdialog.h"
 
 class QCheckBox;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
 // The New dialog of grades mode: the new class's file name (".grd" is added; empty gives "untitled"),
 // whether its student list starts empty ("New") or with the names of another class file ("Duplicate"),
 // and whether the list is kept sorted. Ok opens the Name Entry screen on the new, still unsaved class; a
 // cancelled or unreadable Duplicate brings the dialog back with its entries as they were.
-class NewClassDialog : public QDialog {
+class NewClassDialog : public NewDocumentDialog {
     Q_OBJECT
 public:
     explicit NewClassDialog(const ScreenContext& context);
 
-    QLineEdit* nameBox() const { return nameBox_; }
     QRadioButton* newOption() const { return newOption_; }
     QRadioButton* duplicateOption() const { return duplicateOption_; }
     QCheckBox* sortedCheck() const { return sortedCheck_; }
-    QPushButton* okButton() const { return okButton_; }
 
 public slots:
     void reject() override; // "&Cancel", Esc and the close box
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
-    void ok();
+    void ok() override;
     // Reads the student names of a chosen class file; the names go to names.
     OpenOutcome duplicateStudentList(QStringList& names);
-    void showAgain();
 
-    ScreenContext context_;
-    QLineEdit* nameBox_ = nullptr;
     QRadioButton* newOption_ = nullptr;
     QRadioButton* duplicateOption_ = nullptr;
     QCheckBox* sortedCheck_ = nullptr;
-    QPushButton* okButton_ = nullptr;
-    QPushButton* cancelButton_ = nullptr;
 };

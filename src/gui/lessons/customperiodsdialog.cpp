@@ -3,6 +3,7 @@
 #include "core/lessons/periodnamevalidator.h"
 #include "core/session/session.h"
 #include "gui/common/charsetfilter.h"
+#include "gui/common/elidedlineedit.h"
 #include "gui/common/windowhost.h"
 #include "gui/lessons/lessoncommands.h"
 #include "gui/lessons/newplandialog.h"
@@ -23,9 +24,9 @@ CustomPeriodsDialog::CustomPeriodsDialog(const ScreenContext& context, NewPlanDi
     periodLabel_->setAlignment(Qt::AlignCenter);
     periodLabel_->setGeometry(16, 12, 160, 20);
 
-    nameBox_ = new QLineEdit(this);
+    nameBox_ = new ElidedLineEdit(this);
     nameBox_->setObjectName(QStringLiteral("Text1"));
-    nameBox_->setMaxLength(10);
+    nameBox_->setMaxLength(LessonPlan::MaxPeriodNameLength);
     nameBox_->setAlignment(Qt::AlignCenter);
     nameBox_->setValidator(new PeriodNameValidator(nameBox_));
     CharsetFilter::install(nameBox_, context.host);

@@ -3,6 +3,8 @@
 #include "core/printing/twips.h"
 #include "core/records/documentname.h"
 #include "core/session/session.h"
+#include "gui/common/elidedbutton.h"
+#include "gui/common/elision.h"
 #include "gui/common/screenhost.h"
 #include "gui/common/windowhost.h"
 #include "gui/lessons/lessoncommands.h"
@@ -73,11 +75,12 @@ LessonEditorScreen::LessonEditorScreen(const ScreenContext& context) : ChildScre
     printButton_ = new QPushButton(QStringLiteral("Print"), this);
     printButton_->setObjectName(QStringLiteral("Command1"));
     printButton_->resize(px(375), px(255));
+    Elision::shrinkFontToFit(printButton_);
     printButton_->setFocusPolicy(Qt::NoFocus); // pressed by the Print dialog, never reached by Tab
     connect(printButton_, &QPushButton::clicked, this, &LessonEditorScreen::printPlan);
 
     for (int p = 0; p < LessonPlan::PeriodCount; ++p) {
-        auto* button = new QPushButton(this);
+        auto* button = new ElidedButton(this);
         button->setObjectName(QStringLiteral("command_%1").arg(p));
         button->resize(px(ButtonWidth), px(ButtonHeight));
         button->installEventFilter(this);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class ElidedButton;
 class PlanTextBox;
 class QKeyEvent;
 class QPushButton;
@@ -77,7 +78,7 @@ private:
     QTabWidget* dayTabs_ = nullptr;
     QPushButton* clearButton_ = nullptr;
     QPushButton* printButton_ = nullptr;
-    QPushButton* periodButtons_[LessonPlan::PeriodCount] = {};
+    ElidedButton* periodButtons_[LessonPlan::PeriodCount] = {};
     PlanTextBox* textBoxes_[LessonPlan::TextCount] = {};
     std::int16_t focusTextIndex_ = 0;
     std::int16_t expandedTextIndex_ = -1;

@@ -7,74 +7,26 @@
 #include "gui/lessons/lessoncommands.h"
 #include "gui/platform/messages.h"
 
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 NewPlanDialog::NewPlanDialog(const ScreenContext& context)
-    : QDialog(context.host.dialogParent()), context_(context) {
+    : NewDocumentDialog(context, QStringLiteral("Period Type"), 104) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("New"));
-    setAttribute(Qt::WA_DeleteOnClose);
-
-    nameLabel_ = new QLabel(QStringLiteral("FileName:"), this);
-    nameLabel_->setObjectName(QStringLiteral("Label1"));
-    nameLabel_->setGeometry(16, 14, 200, 18);
-
-    nameBox_ = new QLineEdit(this);
-    nameBox_->setObjectName(QStringLiteral("Text1"));
-    nameBox_->setMaxLength(15);
-    nameBox_->setAlignment(Qt::AlignCenter);
-    nameBox_->setGeometry(16, 34, 200, 24);
-    nameLabel_->setBuddy(nameBox_);
-
-    auto* frame = new QGroupBox(QStringLiteral("Period Type"), this);
-    frame->setObjectName(QStringLiteral("Frame2"));
-    frame->setGeometry(16, 68, 200, 104);
-    auto* column = new QVBoxLayout(frame);
-    defaultOption_ = new QRadioButton(QStringLiteral("Default"), frame);
+    nameLabel()->setObjectName(QStringLiteral("Label1"));
+    frame()->setObjectName(QStringLiteral("Frame2"));
+    defaultOption_ = new QRadioButton(QStringLiteral("Default"));
     defaultOption_->setObjectName(QStringLiteral("optdefault"));
     defaultOption_->setChecked(true);
-    customOption_ = new QRadioButton(QStringLiteral("Custom"), frame);
+    customOption_ = new QRadioButton(QStringLiteral("Custom"));
     customOption_->setObjectName(QStringLiteral("optcustom"));
-    duplicateOption_ = new QRadioButton(QStringLiteral("Duplicate"), frame);
+    duplicateOption_ = new QRadioButton(QStringLiteral("Duplicate"));
     duplicateOption_->setObjectName(QStringLiteral("optduplicate"));
     for (QRadioButton* option : {defaultOption_, customOption_, duplicateOption_})
-        column->addWidget(option);
-
-    okButton_ = new QPushButton(QStringLiteral("&Ok"), this);
-    okButton_->setObjectName(QStringLiteral("Command1"));
-    okButton_->setGeometry(232, 34, 84, 28);
-    okButton_->setDefault(true);
-    cancelButton_ = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancelButton_->setObjectName(QStringLiteral("Command2"));
-    cancelButton_->setGeometry(232, 70, 84, 28);
-    connect(okButton_, &QPushButton::clicked, this, &NewPlanDialog::ok);
-    connect(cancelButton_, &QPushButton::clicked, this, &NewPlanDialog::reject);
-
+        addToFrame(option);
     setFixedSize(332, 188);
-}
-
-bool NewPlanDialog::event(QEvent* event) {
-    const bool handled = QDialog::event(event);
-    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
-        nameBox_->setFocus(Qt::ActiveWindowFocusReason);
-    return handled;
-}
-
-void NewPlanDialog::showAgain() {
-    show();
-    raise();
-    activateWindow();
-}
-
-void NewPlanDialog::unload() {
-    hide();
-    deleteLater();
 }
 
 void NewPlanDialog::reject() {
@@ -93,19 +45,19 @@ void NewPlanDialog::ok() {
         return;
     }
     // The name must keep the new plan in its folder; the dialog stays for another one.
-    if (const QString problem = DocumentName::problem(nameBox_->text()); !problem.isEmpty()) {
+    if (const QString problem = DocumentName::problem(nameBox()->text()); !problem.isEmpty()) {
         Messages::ask(this, problem, windowTitle(), QMessageBox::Ok, QMessageBox::Warning, QMessageBox::Ok);
-        nameBox_->setFocus(Qt::OtherFocusReason);
-        nameBox_->selectAll();
+        nameBox()->setFocus(Qt::OtherFocusReason);
+        nameBox()->selectAll();
         return;
     }
     hide();
     LessonPlan& plan = context_.session.plan;
     plan.makeBlank();
-    if (nameBox_->text().isEmpty())
-        nameBox_->setText(QStringLiteral("untitled"));
+    if (nameBox()->text().isEmpty())
+        nameBox()->setText(QStringLiteral("untitled"));
     // The first Save puts the plan in the current folder.
-    context_.session.setNewDocumentName(nameBox_->text() + QStringLiteral(".pln"));
+    context_.session.setNewDocumentName(nameBox()->text() + QStringLiteral(".pln"));
     context_.host.setDocumentCaption();
 
     if (duplicateOption_->isChecked()) {

@@ -3,6 +3,7 @@
 #include "core/printing/classreportprintout.h"
 #include "core/printing/printer.h"
 #include "core/session/session.h"
+#include "gui/common/elidedlineedit.h"
 #include "gui/common/windowhost.h"
 #include "gui/platform/messages.h"
 
@@ -31,7 +32,7 @@ ClassReportDialog::ClassReportDialog(const ScreenContext& context, int currentSt
     auto* label = new QLabel(QStringLiteral("ClassName:"), this);
     label->setObjectName(QStringLiteral("Label1"));
     label->setGeometry(16, 16, 80, 22);
-    classNameBox_ = new QLineEdit(this);
+    classNameBox_ = new ElidedLineEdit(this);
     classNameBox_->setObjectName(QStringLiteral("Text1"));
     classNameBox_->setMaxLength(ClassNameLength);
     classNameBox_->setAlignment(Qt::AlignCenter);

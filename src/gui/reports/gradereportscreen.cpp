@@ -4,12 +4,16 @@
 #include "core/printing/gradereportprintout.h"
 #include "core/printing/printer.h"
 #include "core/session/session.h"
+#include "gui/common/elidedcombobox.h"
+#include "gui/common/elidedlineedit.h"
+#include "gui/common/elision.h"
 #include "gui/common/gradetabstrip.h"
 #include "gui/common/screenhost.h"
 #include "gui/common/windowhost.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/textboxlines.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -50,7 +54,7 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int x, 
 }
 
 QLineEdit* addBox(QWidget* parent, const char* name, int x, int y, int w) {
-    auto* box = named(new QLineEdit(parent), name);
+    auto* box = named(new ElidedLineEdit(parent), name);
     box->setGeometry(x, y, w, 24);
     return box;
 }
@@ -63,6 +67,9 @@ GradeReportScreen::GradeReportScreen(const ScreenContext& context) : ChildScreen
     buildProfile();
     buildFrames();
     resize(640, 470);
+    // Every caption is read whole: a caption longer than its button's room gets a smaller type.
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        Elision::shrinkFontToFit(button);
 }
 
 QCheckBox* GradeReportScreen::addCheck(QWidget* parent, const char* name, const QString& caption, int x,
@@ -78,7 +85,7 @@ void GradeReportScreen::buildProfile() {
     addLabel(this, "lblteacher", QStringLiteral("Teacher"), 8, 36);
     teacherBox_ = addBox(this, "txtteacher", 64, 34, 200);
     addLabel(this, "lblstudent", QStringLiteral("Student"), 8, 64);
-    studentList_ = named(new QComboBox(this), "stucombo");
+    studentList_ = named(new ElidedComboBox(this), "stucombo");
     studentList_->setGeometry(64, 62, 200, 24);
     addLabel(this, "lblgrade", QStringLiteral("Grade"), 280, 8, 50);
     gradeBox_ = addBox(this, "Text2", 330, 6, 80);

@@ -1,0 +1,61 @@
+#include "gui/common/elidedlabel.h"
+
+#include "gui/common/elision.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QStyle>
+
+ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+}
+
+ElidedLabel::ElidedLabel(const QString& text, QWidget* parent) : ElidedLabel(parent) {
+    setText(text);
+}
+
+void ElidedLabel::setText(const QString& text) {
+    QLabel::setText(text);
+    updateTip();
+}
+
+void ElidedLabel::clear() {
+    setText(QString());
+}
+
+int ElidedLabel::textWidth() const {
+    return contentsRect().width() - 2 * margin();
+}
+
+QString ElidedLabel::displayedText() const {
+    return Elision::elided(fontMetrics(), text(), textWidth());
+}
+
+void ElidedLabel::paintEvent(QPaintEvent* event) {
+    updateTip(); // also for a text set through a QLabel pointer, which setText above does not see
+    const QString shown = displayedText();
+    if (shown == text()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const int align = QStyle::visualAlignment(layoutDirection(), alignment());
+    style()->drawItemText(&painter, room, align, palette(), isEnabled(), shown, foregroundRole());
+}
+
+void ElidedLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    updateTip();
+}
+
+void ElidedLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        updateTip();
+}
+
+void ElidedLabel::updateTip() {
+    Elision::showWholeTextTip(this, text(), displayedText() != text());
+}

@@ -1,0 +1,450 @@
+// No control clips its own text: every screen and dialog is opened as a user opens it, on a class and a
+// plan with the widest data their files allow (names of wide letters, as long as a file can hold them),
+// and every visible label, button, text box, drop-down list, list item and frame caption must either show
+// its whole text within its room or show it cut with "…" and the whole text as its tooltip.
+
+#include "core/grades/gradebook.h"
+#include "core/grades/gradefile.h"
+#include "core/lessons/lessonplan.h"
+#include "core/lessons/planfile.h"
+#include "core/records/delimitedreader.h"
+#include "gui/app/mainwindow.h"
+#include "gui/common/elidedbutton.h"
+#include "gui/common/elidedcombobox.h"
+#include "gui/common/elidedlabel.h"
+#include "gui/common/elidedlineedit.h"
+#include "gui/common/gradetabstrip.h"
+#include "gui/common/screenhost.h"
+#include "gui/grades/gradeentryscreen.h"
+#include "gui/grades/nameentryscreen.h"
+#include "gui/lessons/lessoneditorscreen.h"
+#include "testutil.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+
+const QChar Ellipsis(0x2026);
+
+QString wide(int length) {
+    return QString(length, u'W');
+}
+
+// The longest student name a class file can hold, in the widest letter.
+QString longestName(int s) {
+    return QString::number(s) + wide(DelimitedReader::MaxTextLength - 2);
+}
+
+QWidget* shownWindow(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// Types text into the box as a user would and moves the focus on, so the box is no longer being edited.
+void typeInto(QWidget* window, const QString& box, const QString& text, const QString& next) {
+    auto* edit = window->findChild<QLineEdit*>(box);
+    if (!edit)
+        return;
+    edit->setFocus();
+    edit->clear();
+    // The first letters typed, the rest pasted: typing thousands of letters one by one takes long.
+    QTest::keyClicks(edit, text.left(3));
+    edit->insert(text.mid(3));
+    if (auto* other = window->findChild<QWidget*>(next))
+        other->setFocus();
+    else
+        edit->clearFocus();
+}
+
+// What a control shows of text in width pixels: the problem found, or an empty text when it is fine.
+QString judge(const QString& name, const QFontMetrics& metrics, const QString& text, const QString& shown,
+              int width, const QString& tip, bool mnemonic = false) {
+    const int flags = Qt::TextSingleLine | (mnemonic ? Qt::TextShowMnemonic : 0);
+    const int shownWidth = metrics.size(flags, shown).width();
+    if (shownWidth > width)
+        return QStringLiteral("%1 clips \"%2\" (%3 > %4 px)")
+            .arg(name, shown.left(40))
+            .arg(shownWidth)
+            .arg(width);
+    if (shown != text) {
+        QString whole = text;
+        if (mnemonic)
+            whole.replace(QStringLiteral("&&"), QString(QChar(0))).remove(u'&').replace(QChar(0), u'&');
+        if (!shown.endsWith(Ellipsis) || tip != whole)
+            return QStringLiteral("%1 cuts \"%2\" without \"…\" and the whole text as tooltip")
+                .arg(name, text.left(40));
+    }
+    return {};
+}
+
+QString describe(const QWidget* w) {
+    return QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName();
+}
+
+QStringList labelProblems(QLabel* label) {
+    if (label->text().isEmpty() || label->textFormat() == Qt::RichText)
+        return {};
+    const QRect room =
+        label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    if (label->wordWrap()) {
+        const QRect needed = label->fontMetrics().boundingRect(room, Qt::TextWordWrap, label->text());
+        if (needed.height() > room.height() || needed.width() > room.width())
+            return {describe(label) + QStringLiteral(" clips its wrapped text")};
+        return {};
+    }
+    auto* elided = qobject_cast<ElidedLabel*>(label);
+    const QString shown = elided ? elided->displayedText() : label->text();
+    const QString problem = judge(describe(label), label->fontMetrics(), label->text(), shown, room.width(),
+                                  label->toolTip(), label->buddy() != nullptr);
+    return problem.isEmpty() ? QStringList() : QStringList{problem};
+}
+
+QStringList buttonProblems(QAbstractButton* button) {
+    if (button->text().isEmpty())
+        return {};
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    QStyle::SubElement element = QStyle::SE_PushButtonContents;
+    if (qobject_cast<QCheckBox*>(button))
+        element = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<QRadioButton*>(button))
+        element = QStyle::SE_RadioButtonContents;
+    else if (!qobject_cast<QPushButton*>(button))
+        return {};
+    int width = button->style()->subElementRect(element, &option, button).width();
+    if (element != QStyle::SE_PushButtonContents)
+        width = button->width() - button->style()->subElementRect(element, &option, button).left();
+    auto* elided = qobject_cast<ElidedButton*>(button);
+    const QString shown = elided ? elided->displayedText() : button->text();
+    const QString problem =
+        judge(describe(button), button->fontMetrics(), button->text(), shown, width, button->toolTip(), true);
+    return problem.isEmpty() ? QStringList() : QStringList{problem};
+}
+
+QStringList lineEditProblems(QLineEdit* edit) {
+    if (edit->hasFocus() || edit->text().isEmpty() || edit->echoMode() != QLineEdit::Normal)
+        return {};
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame() ? 1 : 0;
+    const QRect room = edit->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                           .marginsRemoved(edit->textMargins())
+                           .adjusted(2, 1, -2, -1);
+    auto* elided = qobject_cast<ElidedLineEdit*>(edit);
+    const QString shown = elided ? elided->displayedText() : edit->text();
+    const QString problem =
+        judge(describe(edit), edit->fontMetrics(), edit->text(), shown, room.width(), edit->toolTip());
+    return problem.isEmpty() ? QStringList() : QStringList{problem};
+}
+
+QStringList comboProblems(QComboBox* combo) {
+    if (combo->currentText().isEmpty())
+        return {};
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    const int width = combo->style()
+                          ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                          .width() -
+                      2;
+    auto* elided = qobject_cast<ElidedComboBox*>(combo);
+    const QString shown = elided ? elided->displayedText() : combo->currentText();
+    const QString problem =
+        judge(describe(combo), combo->fontMetrics(), combo->currentText(), shown, width, combo->toolTip());
+    return problem.isEmpty() ? QStringList() : QStringList{problem};
+}
+
+QStringList listProblems(QListWidget* list) {
+    QStringList problems;
+    const QFontMetrics metrics(list->font());
+    for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem* item = list->item(i);
+        const int width = list->visualItemRect(item).width() - 2 * 3; // the item's text margins
+        if (metrics.horizontalAdvance(item->text()) > width && item->toolTip() != item->text())
+            problems << describe(list) +
+                            QStringLiteral(" cuts item %1 without the whole text as tooltip").arg(i);
+    }
+    return problems;
+}
+
+QStringList headerProblems(QHeaderView* header) {
+    QStringList problems;
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int i = 0; i < header->count(); ++i) {
+        if (header->isSectionHidden(i))
+            continue;
+        const QString text = header->model()->headerData(i, header->orientation()).toString();
+        const QString tip = header->model()->headerData(i, header->orientation(), Qt::ToolTipRole).toString();
+        const int width = header->sectionSize(i) - 2 * margin;
+        if (header->fontMetrics().horizontalAdvance(text) > width && tip != text)
+            problems << describe(header) + QStringLiteral(" clips section %1").arg(i);
+    }
+    return problems;
+}
+
+QStringList groupBoxProblems(QGroupBox* box) {
+    // The title stands inside the frame, after the frame's corner.
+    const int needed = box->fontMetrics().size(Qt::TextShowMnemonic, box->title()).width() + 2 * 8;
+    if (box->title().isEmpty() || needed <= box->width())
+        return {};
+    return {describe(box) + QStringLiteral(" clips its title")};
+}
+
+// Every problem of the visible controls of window.
+QStringList problemsIn(QWidget* window) {
+    QStringList problems;
+    const auto widgets = window->findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        if (!w->isVisible())
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(w))
+            problems << labelProblems(label);
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            problems << buttonProblems(button);
+        else if (auto* edit = qobject_cast<QLineEdit*>(w))
+            problems << lineEditProblems(edit);
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
+            problems << comboProblems(combo);
+        else if (auto* list = qobject_cast<QListWidget*>(w))
+            problems << listProblems(list);
+        else if (auto* header = qobject_cast<QHeaderView*>(w))
+            problems << headerProblems(header);
+        else if (auto* box = qobject_cast<QGroupBox*>(w))
+            problems << groupBoxProblems(box);
+    }
+    return problems;
+}
+
+} // namespace
+
+class TestTextFits : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString classPath_;
+    QString planPath_;
+
+    // Opens the window called name with the widest data, as a user gets to it; returns it, or nullptr.
+    QWidget* openWindow(MainWindow& w, const QString& name) {
+        if (name == u"form7") {
+            w.commandStartupForm();
+            return shownWindow(name);
+        }
+        if (name == u"form3" || name == u"listform") {
+            w.commandGradesMode();
+            w.commandNew();
+            QWidget* dialog = shownWindow(QStringLiteral("form3"));
+            if (!dialog || name == u"form3") {
+                typeInto(dialog, QStringLiteral("Text1"), wide(15), QStringLiteral("Command1"));
+                return dialog;
+            }
+            TestUtil::answerFileDialog(dir_.filePath(wide(8) + QStringLiteral(".grd")));
+            dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+            auto* screen = w.screens().find<NameEntryScreen>();
+            if (!screen)
+                return nullptr;
+            for (int s = 0; s < 2; ++s) {
+                typeInto(screen, QStringLiteral("txtname"), longestName(s), QStringLiteral("cmdadd"));
+                screen->findChild<QPushButton*>(QStringLiteral("cmdadd"))->click();
+            }
+            typeInto(screen, QStringLiteral("txtname"), longestName(3), QStringLiteral("cmdendenter"));
+            return screen;
+        }
+        if (name == u"Form1" || name == u"form12" || name == u"form2" || name == u"Form5") {
+            w.commandLessonsMode();
+            if (name == u"Form1" || name == u"form12") {
+                w.commandNew();
+                QWidget* dialog = shownWindow(QStringLiteral("Form1"));
+                if (!dialog || name == u"Form1") {
+                    typeInto(dialog, QStringLiteral("Text1"), wide(15), QStringLiteral("Command1"));
+                    return dialog;
+                }
+                dialog->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(wide(8));
+                dialog->findChild<QRadioButton*>(QStringLiteral("optcustom"))->click();
+                dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+                QWidget* custom = shownWindow(name);
+                typeInto(custom, QStringLiteral("Text1"), wide(LessonPlan::MaxPeriodNameLength),
+                         QStringLiteral("Command1"));
+                return custom;
+            }
+            w.openFromCommandLine(planPath_);
+            auto* editor = w.screens().find<LessonEditorScreen>();
+            if (!editor || name == u"form2")
+                return editor;
+            editor->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(2);
+            w.commandPrint();
+            QWidget* dialog = shownWindow(name);
+            if (dialog)
+                dialog->findChild<QRadioButton*>(QStringLiteral("optday"))->click();
+            return dialog;
+        }
+        w.openFromCommandLine(classPath_);
+        if (w.session().book.studentCount <= 0)
+            return nullptr;
+        if (name == u"frmlistbox")
+            return w.screens().active();
+        if (name == u"frmgradentry") {
+            QTest::mouseClick(w.gradeTabs().caption(GradeTabStrip::GradeEntry), Qt::LeftButton);
+            auto* screen = w.screens().find<GradeEntryScreen>();
+            if (!screen)
+                return nullptr;
+            auto* quantity = screen->findChild<QLineEdit*>(QStringLiteral("Text_1"));
+            QTest::mouseClick(quantity, Qt::LeftButton);
+            quantity->selectAll();
+            QTest::keyClicks(quantity, QStringLiteral("1"));
+            screen->findChild<QPushButton*>(QStringLiteral("cmdselectready"))->click();
+            return screen;
+        }
+        if (name == u"addstudent") {
+            w.commandAddStudent();
+            QWidget* dialog = shownWindow(name);
+            typeInto(dialog, QStringLiteral("Text1"), longestName(9), QStringLiteral("Command1"));
+            return dialog;
+        }
+        if (name == u"Form4") {
+            w.commandPrint();
+            QWidget* dialog = shownWindow(name);
+            if (dialog)
+                dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->setFocus();
+            return dialog;
+        }
+        if (name == u"Reportfrm") {
+            QTest::mouseClick(w.gradeTabs().caption(GradeTabStrip::GradeReport), Qt::LeftButton);
+            QWidget* screen = w.screens().active();
+            if (auto* list = screen ? screen->findChild<QComboBox*>(QStringLiteral("stucombo")) : nullptr) {
+                list->setCurrentIndex(1);
+                emit list->activated(1);
+                screen->findChild<QPushButton*>(QStringLiteral("Command1"))->setFocus();
+            }
+            return screen;
+        }
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        // A profile of values wider than any box they are shown in.
+        QSettings settings(QStringLiteral("Quilly"), QStringLiteral("Quilly"));
+        settings.beginGroup(QStringLiteral("User"));
+        for (const char* key : {"school", "teacher", "grade level", "subject"})
+            settings.setValue(QString::fromLatin1(key), wide(60));
+        settings.sync();
+
+        Gradebook book;
+        book.giveFullShape();
+        book.studentCount = 3;
+        for (int s = 0; s < book.studentCount; ++s)
+            book.studentNames[s] = longestName(s);
+        for (int c = 1; c <= Gradebook::CategoryCount; ++c) {
+            book.weights[c] = ValueCell(c == 1 ? 100 : 0);
+            book.gradeCounts[c] = ValueCell(0);
+        }
+        QByteArray bytes;
+        QString error;
+        QVERIFY(writeGradeRecords(book, bytes, error));
+        classPath_ = dir_.filePath(wide(15) + QStringLiteral(".grd"));
+        QFile classFile(classPath_);
+        QVERIFY(classFile.open(QIODevice::WriteOnly) && classFile.write(bytes) == bytes.size());
+        classFile.close();
+
+        LessonPlan plan;
+        plan.makeBlank();
+        for (int p = 0; p < LessonPlan::PeriodCount; ++p)
+            plan.periodNames[p] = wide(LessonPlan::MaxPeriodNameLength);
+        bytes.clear();
+        QVERIFY(writeLessonRecords(plan, bytes, error));
+        planPath_ = dir_.filePath(wide(8) + QStringLiteral(".pln"));
+        QFile planFile(planPath_);
+        QVERIFY(planFile.open(QIODevice::WriteOnly) && planFile.write(bytes) == bytes.size());
+    }
+
+    void everyControlShowsItsWholeTextOrElidesIt_data() {
+        QTest::addColumn<QString>("window");
+        for (const char* name : {"form7", "frmlistbox", "frmgradentry", "listform", "form3", "addstudent",
+                                 "Form4", "Reportfrm", "Form1", "form12", "form2", "Form5"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void everyControlShowsItsWholeTextOrElidesIt() {
+        QFETCH(QString, window);
+        auto w = std::make_unique<MainWindow>();
+        w->show();
+        QWidget* opened = openWindow(*w, window);
+        QVERIFY2(opened, qPrintable(window));
+        QCOMPARE(opened->objectName(), window);
+        QApplication::processEvents();
+        // The main window too: its tab strip and captions change with the screen shown.
+        QStringList problems = problemsIn(w.get());
+        if (opened->window() != w.get())
+            problems << problemsIn(opened);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        w->session().setUnsavedChanges(false);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != w.get() && top->isVisible() && qobject_cast<QDialog*>(top))
+                top->close();
+    }
+
+    // The classes that cut a text keep the whole text for the code that reads it, and follow resizes.
+    void elidedControlsKeepTheWholeText() {
+        QWidget parent;
+        parent.resize(300, 200);
+        parent.show();
+        auto* label = new ElidedLabel(wide(40), &parent);
+        label->show();
+        label->resize(60, 20);
+        QCOMPARE(label->text(), wide(40));
+        QVERIFY(label->displayedText().endsWith(Ellipsis));
+        QCOMPARE(label->toolTip(), wide(40));
+        label->resize(2000, 20);
+        QCOMPARE(label->displayedText(), wide(40));
+        QVERIFY(label->toolTip().isEmpty());
+
+        auto* button = new ElidedButton(&parent);
+        button->show();
+        button->setText(QStringLiteral("A&&B") + wide(20));
+        button->resize(60, 28);
+        QCOMPARE(button->text(), QStringLiteral("A&&B") + wide(20));
+        QVERIFY(button->displayedText().endsWith(Ellipsis));
+        QCOMPARE(button->toolTip(), QStringLiteral("A&B") + wide(20));
+
+        auto* combo = new ElidedComboBox(&parent);
+        combo->show();
+        combo->resize(80, 24);
+        combo->addItems({QStringLiteral("Al"), wide(30)});
+        QVERIFY(combo->toolTip().isEmpty());
+        combo->setCurrentIndex(1);
+        QCOMPARE(combo->currentText(), wide(30));
+        QVERIFY(combo->displayedText().endsWith(Ellipsis));
+        QCOMPARE(combo->toolTip(), wide(30));
+
+        auto* edit = new ElidedLineEdit(&parent);
+        edit->show();
+        edit->resize(80, 24);
+        edit->setText(wide(30));
+        QCOMPARE(edit->text(), wide(30));
+        QVERIFY(edit->displayedText().endsWith(Ellipsis));
+        QCOMPARE(edit->toolTip(), wide(30));
+        edit->setText(QStringLiteral("Al"));
+        QVERIFY(edit->toolTip().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestTextFits)
+#include "tst_textfits.moc"
