@@ -3,6 +3,7 @@
 #include "core/session/session.h"
 
 #include <QSettings>
+#include <utility>
 
 namespace ProfileStore {
 
@@ -19,12 +20,22 @@ void read(Session& session) {
 void write(const Session& session) {
     QSettings settings(QStringLiteral("Quilly"), QStringLiteral("Quilly"));
     settings.beginGroup(QStringLiteral("User"));
-    settings.setValue(QStringLiteral("fail limit"), session.failLimit.display());
-    settings.setValue(QStringLiteral("school"), session.school);
-    settings.setValue(QStringLiteral("teacher"), session.teacher);
-    settings.setValue(QStringLiteral("grade level"), session.gradeLevel);
-    settings.setValue(QStringLiteral("subject"), session.subject);
-    settings.sync();
+    const std::pair<QString, QString> values[] = {{QStringLiteral("fail limit"), session.failLimit.display()},
+                                                  {QStringLiteral("school"), session.school},
+                                                  {QStringLiteral("teacher"), session.teacher},
+                                                  {QStringLiteral("grade level"), session.gradeLevel},
+                                                  {QStringLiteral("subject"), session.subject}};
+    // A value the store already holds is left alone: a profile that did not change costs no locked,
+    // synced rewrite of the file at exit.
+    bool changed = false;
+    for (const auto& [key, value] : values) {
+        if (settings.value(key) == QVariant(value))
+            continue;
+        settings.setValue(key, value);
+        changed = true;
+    }
+    if (changed)
+        settings.sync();
 }
 
 } // namespace ProfileStore

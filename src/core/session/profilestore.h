@@ -9,7 +9,8 @@ namespace ProfileStore {
 // reads as empty text.
 void read(Session& session);
 
-// Writes "fail limit", "school", "teacher", "grade level" and "subject", in that order, all as text.
+// Writes "fail limit", "school", "teacher", "grade level" and "subject", in that order, all as text;
+// a key that already holds its value is not written again, and an unchanged profile leaves the file as it is.
 void write(const Session& session);
 
 } // namespace ProfileStore

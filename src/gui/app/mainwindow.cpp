@@ -4,6 +4,7 @@
 #include "core/printing/twips.h"
 #include "core/session/profilestore.h"
 #include "gui/app/profiledialog.h"
+#include "gui/app/toolbaricons.h"
 #include "gui/common/gradetabstrip.h"
 #include "gui/common/screenhost.h"
 #include "gui/common/statusnotes.h"
@@ -101,13 +102,12 @@ void MainWindow::buildToolbar() {
     bar->setObjectName(QStringLiteral("Toolbar1"));
     bar->setMovable(false);
     bar->setFloatable(false);
-    bar->setIconSize(QSize(22, 22));
+    bar->setIconSize(QSize(ToolbarIcons::Side, ToolbarIcons::Side));
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
     toolbarButtons_[1] = bar->addSeparator();
     for (const ToolbarButton& b : PushButtons) {
-        QAction* action =
-            bar->addAction(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(b.icon))), QString());
+        QAction* action = bar->addAction(ToolbarIcons::icon(QLatin1String(b.icon)), QString());
         action->setToolTip(QString::fromLatin1(b.tooltip));
         action->setText(QString::fromLatin1(b.tooltip).trimmed());
         toolbarButtons_[b.position] = action;
@@ -119,10 +119,10 @@ void MainWindow::buildToolbar() {
     modeGroup_ = new QActionGroup(this);
     modeGroup_->setExclusive(true);
     toolbarButtons_[12] =
-        bar->addAction(QIcon(QStringLiteral(":/icons/lessons.svg")), QStringLiteral("Lessons"));
+        bar->addAction(ToolbarIcons::icon(QStringLiteral("lessons")), QStringLiteral("Lessons"));
     toolbarButtons_[12]->setToolTip(QStringLiteral(" Lessons "));
     toolbarButtons_[13] =
-        bar->addAction(QIcon(QStringLiteral(":/icons/grades.svg")), QStringLiteral("Grades"));
+        bar->addAction(ToolbarIcons::icon(QStringLiteral("grades")), QStringLiteral("Grades"));
     toolbarButtons_[13]->setToolTip(QStringLiteral(" Grades"));
     for (int i : {12, 13}) {
         toolbarButtons_[i]->setCheckable(true);

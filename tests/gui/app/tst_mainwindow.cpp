@@ -4,6 +4,7 @@
 #include "testutil.h"
 
 #include <QDate>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -249,6 +250,26 @@ private slots:
         QCOMPARE(stored("fail limit"), QStringLiteral("69.9"));
         MainWindow w;
         QCOMPARE(w.session().failLimit, ValueCell(QStringLiteral("69.9")));
+    }
+
+    // An unchanged profile is not written back: the file keeps its bytes, hand-made comment included.
+    void unchangedProfileLeavesTheStoreAsItWas() {
+        const QString path = QSettings(QStringLiteral("Quilly"), QStringLiteral("Quilly")).fileName();
+        const QByteArray bytes = "[User]\n; typed by hand\nschool=Lincoln High\nteacher=Ms. Reyes\n"
+                                 "grade%20level=9\nsubject=Biology\nfail%20limit=70\n";
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(bytes), bytes.size());
+        }
+        {
+            MainWindow w;
+            QCOMPARE(w.session().school, QStringLiteral("Lincoln High"));
+            w.close();
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
     }
 
     void exitWithoutChangesAsksNothing() {

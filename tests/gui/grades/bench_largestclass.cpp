@@ -2,6 +2,7 @@
 // grades in each of the eleven categories. Run it to see the numbers; it asserts nothing about time.
 #include "core/grades/averages.h"
 #include "core/grades/gradefile.h"
+#include "fixtures.h"
 #include "gui/app/mainwindow.h"
 #include "gui/common/screenhost.h"
 #include "gui/grades/editgrid.h"
@@ -81,6 +82,21 @@ private slots:
             w.screens().closeAll();
             ::showEditGrid(w.context());
         }
+    }
+
+    // The whole of opening the largest class as the program does after its choice: reading the file,
+    // the Edit Grid on the first student, and the window drawn once.
+    void openAndDrawTheLargestClass() {
+        MainWindow w;
+        const QString path = Fixtures::fixture(QStringLiteral("largest-class.grd"));
+        QBENCHMARK {
+            w.openFromCommandLine(path);
+            w.repaint();
+            w.commandClose();
+        }
+        w.openFromCommandLine(path);
+        QCOMPARE(w.session().book.studentCount, Gradebook::MaxStudents);
+        QVERIFY(w.screens().find<EditGridScreen>());
     }
 
     void nextStudentOnTheEditGrid() {
