@@ -1,5 +1,6 @@
 #include "core/printing/printer.h"
 
+#include "core/printing/fontlayoutcache.h"
 #include "core/records/numbertext.h"
 
 #include <QDateTime>
@@ -13,6 +14,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -71,10 +73,28 @@ struct Printer::State {
     double y = 0;
     QList<QList<double>> lineTops; // for each page, the heights of its lines in ascending order
 
+    // The texts laid out in each font used on the device, by font key; emptied when the device goes.
+    std::map<QString, std::unique_ptr<FontLayoutCache>> layouts;
+    FontLayoutCache* layout = nullptr; // the current font's, found again after a font change
+
     double dpiX() const { return device->logicalDpiX(); }
     double dpiY() const { return device->logicalDpiY(); }
     double pageHeight() const { return device->height() / dpiY(); }
-    QFontMetricsF metrics() const { return QFontMetricsF(font, device.get()); }
+    FontLayoutCache& fontLayout() {
+        if (!layout) {
+            std::unique_ptr<FontLayoutCache>& slot = layouts[font.key()];
+            if (!slot)
+                slot = std::make_unique<FontLayoutCache>(font, device.get());
+            layout = slot.get();
+        }
+        return *layout;
+    }
+    void fontChanged() { layout = nullptr; }
+    void releaseDevice() {
+        layout = nullptr;
+        layouts.clear();
+        device.reset();
+    }
 };
 
 Printer::Printer(QObject* parent) : QObject(parent), d_(std::make_unique<State>()) {}
@@ -93,19 +113,23 @@ void Printer::setScaleLeft(double left) {
 void Printer::setFontName(const QString& name) {
     d_->fontName = name;
     d_->font.setFamily(name);
+    d_->fontChanged();
 }
 
 void Printer::setFontSize(double points) {
     if (points > 0)
         d_->font.setPointSizeF(points);
+    d_->fontChanged();
 }
 
 void Printer::setFontBold(bool bold) {
     d_->font.setBold(bold);
+    d_->fontChanged();
 }
 
 void Printer::setFontUnderline(bool underline) {
     d_->font.setUnderline(underline);
+    d_->fontChanged();
 }
 
 int Printer::scaleMode() const {
@@ -150,11 +174,11 @@ double Printer::columnWidth(const QFontMetricsF& metrics) {
 void Printer::print(const QList<Item>& items, bool endLine) {
     if (!startOutput())
         return;
-    const QFontMetricsF metrics = d_->metrics();
     const double height = lineHeight();
     for (const Item& item : items) {
         if (const auto* tab = std::get_if<Tab>(&item)) {
-            const double target = (std::max(tab->column, 1) - 1) * columnWidth(metrics) / d_->dpiX();
+            const double target =
+                (std::max(tab->column, 1) - 1) * d_->fontLayout().columnWidth() / d_->dpiX();
             if (d_->x > target + Tolerance)
                 nextLine(height);
             d_->x = target;
@@ -225,7 +249,7 @@ void Printer::endDoc() {
     if (!d_->painter.end())
         problem = QStringLiteral("The printout could not be finished.");
     const QString where = problem.isEmpty() ? finishDevice(problem) : QString();
-    d_->device.reset();
+    d_->releaseDevice();
     d_->file.reset();
     d_->phase = State::Phase::Idle;
     d_->page = 1;
@@ -327,7 +351,7 @@ bool Printer::startOutput() {
         return false;
     }
     if (!d_->painter.begin(d_->device.get())) {
-        d_->device.reset();
+        d_->releaseDevice();
         d_->file.reset();
         fail(QStringLiteral("The printer could not be started."));
         return false;
@@ -341,7 +365,7 @@ void Printer::fail(const QString& message) {
     error_ = message;
     if (d_->painter.isActive())
         d_->painter.end();
-    d_->device.reset();
+    d_->releaseDevice();
     d_->file.reset();
     d_->phase = State::Phase::Failed;
     QMetaObject::invokeMethod(
@@ -354,7 +378,7 @@ void Printer::fail(const QString& message) {
 }
 
 double Printer::lineHeight() const {
-    return d_->metrics().height() / d_->dpiY();
+    return d_->fontLayout().metrics().height() / d_->dpiY();
 }
 
 // Makes the current height a line of the page (going to a new page when a line of the given height does
@@ -399,20 +423,30 @@ void Printer::nextLine(double height) {
 void Printer::drawText(const QString& text) {
     if (text.isEmpty())
         return;
-    const QFontMetricsF metrics = d_->metrics();
-    const int line = markLine(metrics.height() / d_->dpiY());
+    FontLayoutCache& layout = d_->fontLayout();
+    const int line = markLine(layout.metrics().height() / d_->dpiY());
     if (!reachPage())
         return;
-    d_->painter.setFont(d_->font);
+    const FontLayoutCache::Shaped& shaped = layout.shaped(text);
+    const QPointF baseline((d_->x - d_->scaleLeft) * d_->dpiX(),
+                           d_->y * d_->dpiY() + layout.metrics().ascent());
     d_->painter.setPen(Qt::black);
-    d_->painter.drawText(QPointF((d_->x - d_->scaleLeft) * d_->dpiX(), d_->y * d_->dpiY() + metrics.ascent()),
-                         text);
+    if (d_->font.underline()) {
+        // The painter draws the underline with the text; glyph runs would need it drawn apart.
+        d_->painter.setFont(d_->font);
+        d_->painter.drawText(baseline, text);
+    } else {
+        // The glyphs laid out once for this text, so that it is not shaped again for every drawing.
+        const QPointF origin(baseline.x(), baseline.y() - shaped.ascent);
+        for (const QGlyphRun& run : shaped.runs)
+            d_->painter.drawGlyphRun(origin, run);
+    }
     PrintRecord record = recordHere(line);
     record.text = text;
     record.bold = d_->font.bold();
     record.underline = d_->font.underline();
     records_.append(record);
-    d_->x += metrics.horizontalAdvance(text) / d_->dpiX();
+    d_->x += shaped.advance / d_->dpiX();
 }
 
 // A record of what is drawn at the print position on the given line of the current page.
