@@ -394,10 +394,14 @@ int Printer::markLine(double height) {
     const int index = int(at - tops.begin());
     if (at != tops.end() && *at <= d_->y + Tolerance)
         return index;
+    const bool below = index == tops.size();
     tops.insert(index, d_->y);
-    for (PrintRecord& record : records_)
-        if (record.page == d_->page && record.line >= index)
-            ++record.line;
+    // A line above others moves their numbers down. The records are in page order, so only the last ones
+    // can be on this page; a line below all others (the usual case) moves none.
+    if (!below)
+        for (auto record = records_.rbegin(); record != records_.rend() && record->page == d_->page; ++record)
+            if (record->line >= index)
+                ++record->line;
     return index;
 }
 
@@ -439,7 +443,8 @@ void Printer::drawText(const QString& text) {
         // The glyphs laid out once for this text, so that it is not shaped again for every drawing.
         const QPointF origin(baseline.x(), baseline.y() - shaped.ascent);
         for (const QGlyphRun& run : shaped.runs)
-            d_->painter.drawGlyphRun(origin, run);
+            if (!run.glyphIndexes().isEmpty())
+                d_->painter.drawGlyphRun(origin, run);
     }
     PrintRecord record = recordHere(line);
     record.text = text;
