@@ -275,7 +275,16 @@ QString Printer::outputFile() const {
 }
 
 int Printer::pageCount() const {
-    return int(d_->lineTops.size());
+    // The device puts a page out once something is drawn on a later one, and the last one at the end; a
+    // page that received nothing but empty lines after the last drawing is never put out.
+    return d_->lineTops.isEmpty() ? 0 : d_->devicePage;
+}
+
+int Printer::linesLeft() const {
+    if (d_->phase != State::Phase::Open)
+        return 0;
+    const double height = lineHeight();
+    return height > 0 ? std::max(0, int(std::floor((d_->pageHeight() + Tolerance - d_->y) / height))) : 0;
 }
 
 QList<PrintRecord> Printer::lineRecords(int page, int line) const {
