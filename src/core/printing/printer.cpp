@@ -16,6 +16,10 @@
 #include <cmath>
 #include <map>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 constexpr double RuleLength = 6.5;  // inches
@@ -47,6 +51,22 @@ QString newPdfPath(QString& error) {
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = base + QStringLiteral(" (%1).pdf").arg(n);
     return path;
+}
+
+// Qt's PDF writer compresses every page through two fresh 10 MB buffers and a new compressor. With the C
+// library's default thresholds those buffers come from the heap, and freeing them gives the memory back to
+// the system at once, so that each page pays for growing the heap again and for a page fault on every page
+// of memory it touches: half the time of a long printout. Keeping freed memory of up to that size in the
+// process (it holds only what was touched) lets every page reuse the first page's buffers.
+void keepPageBuffers() {
+#if defined(__GLIBC__)
+    static const bool kept = [] {
+        constexpr int MapThreshold = 32 * 1024 * 1024;  // larger blocks are still mapped and unmapped apart
+        constexpr int TrimThreshold = 64 * 1024 * 1024; // free memory kept at the top of the heap
+        return mallopt(M_MMAP_THRESHOLD, MapThreshold) == 1 && mallopt(M_TRIM_THRESHOLD, TrimThreshold) == 1;
+    }();
+    Q_UNUSED(kept);
+#endif
 }
 
 } // namespace
@@ -348,6 +368,7 @@ bool Printer::startOutput() {
         return true;
     if (d_->phase == State::Phase::Failed)
         return false;
+    keepPageBuffers();
     records_.clear();
     error_.clear();
     d_->lineTops = {{}};
