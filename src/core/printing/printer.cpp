@@ -61,9 +61,9 @@ QString newPdfPath(QString& error) {
 void keepPageBuffers() {
 #if defined(__GLIBC__)
     static const bool kept = [] {
-        constexpr int MapThreshold = 32 * 1024 * 1024;  // larger blocks are still mapped and unmapped apart
-        constexpr int TrimThreshold = 64 * 1024 * 1024; // free memory kept at the top of the heap
-        return mallopt(M_MMAP_THRESHOLD, MapThreshold) == 1 && mallopt(M_TRIM_THRESHOLD, TrimThreshold) == 1;
+        constexpr int mapThreshold = 32 * 1024 * 1024;  // larger blocks are still mapped and unmapped apart
+        constexpr int trimThreshold = 64 * 1024 * 1024; // free memory kept at the top of the heap
+        return mallopt(M_MMAP_THRESHOLD, mapThreshold) == 1 && mallopt(M_TRIM_THRESHOLD, trimThreshold) == 1;
     }();
     Q_UNUSED(kept);
 #endif

@@ -55,7 +55,7 @@ std::optional<double> toDouble(QStringView number) {
     // Plain decimals of up to 15 digits (grades, weights) are worked out here: the digits and the power of
     // ten they are divided by are exact doubles, and the one division rounds correctly, so the value is
     // the one the general conversion gives, without its string copy.
-    constexpr double Powers[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+    constexpr double powers[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     qsizetype i = number.startsWith(u'-') || number.startsWith(u'+') ? 1 : 0;
     double digits = 0;
@@ -74,7 +74,7 @@ std::optional<double> toDouble(QStringView number) {
             ++decimals;
     }
     if (i == number.size() && count > 0 && count <= 15) {
-        const double value = decimals > 0 ? digits / Powers[decimals] : digits;
+        const double value = decimals > 0 ? digits / powers[decimals] : digits;
         return number.startsWith(u'-') ? -value : value;
     }
     bool ok = false;
