@@ -71,16 +71,12 @@ bool ClassReportPrintout::printAllGrades(Printer& printer) {
     printer.print();
     printGradesHeading(printer, true);
     printer.print();
+    pageBodyLines_ = printer.linesLeft();
     int perPage = 1;
     for (int s = 0; s < studentCount() && printer.ok(); ++s) {
-        if (s > 0 && s % perPage == 0) {
-            printer.newPage();
-            printer.print();
-            setBodyFont(printer);
-            printGradesHeading(printer, true);
-            printer.print();
-        }
-        const int lines = printStudentBlock(printer, s);
+        if (s > 0 && s % perPage == 0)
+            startPage(printer);
+        const int lines = printStudentBlock(printer, s, true);
         // Categories, weights and counts belong to the class, so every block has the first one's lines.
         if (s == 0)
             perPage = blocksPerPage(lines);
@@ -96,7 +92,7 @@ bool ClassReportPrintout::printStudentGrades(Printer& printer, int student) {
     startFrame(printer);
     printGradesHeading(printer, false);
     printer.print();
-    printStudentBlock(printer, student);
+    printStudentBlock(printer, student, false);
     return finish(printer);
 }
 
@@ -175,6 +171,16 @@ void ClassReportPrintout::printAveragesHeader(Printer& printer) const {
     printer.setFontBold(false);
 }
 
+// A new page of all information: an empty line and the heading with the page number, then an empty line.
+void ClassReportPrintout::startPage(Printer& printer) {
+    printer.newPage();
+    printer.print();
+    setBodyFont(printer);
+    printGradesHeading(printer, true);
+    printer.print();
+    pageBodyLines_ = printer.linesLeft();
+}
+
 void ClassReportPrintout::printGradesHeading(Printer& printer, bool pageNumber) const {
     printer.print({Tab{0}, QStringLiteral("Student Grades for ")}, false);
     printer.setFontBold(true);
@@ -187,14 +193,13 @@ void ClassReportPrintout::printGradesHeading(Printer& printer, bool pageNumber) 
         printer.print({QStringLiteral(" as of ") + dateText()});
 }
 
-// Prints one student's block and its empty line; returns the block's line count: the name line, each
-// category line and each line that the grades continue on.
-int ClassReportPrintout::printStudentBlock(Printer& printer, int student) const {
-    printer.setFontBold(true);
-    printer.print({book_.studentNames.at(student), Tab{BlockAverageColumn},
-                   QStringLiteral(" GrandAverage = "), cellItem(book_.averages.at(student))});
-    printer.setFontBold(false);
-    int lines = 1;
+// A student's block as the parts that stay together on a page: the name line with the first category's
+// lines, then each further category's lines.
+QList<ClassReportPrintout::BlockPart> ClassReportPrintout::blockParts(int student) const {
+    QList<BlockPart> parts{
+        {BlockLine{{book_.studentNames.at(student), Tab{BlockAverageColumn},
+                    QStringLiteral(" GrandAverage = "), cellItem(book_.averages.at(student))},
+                   true}}};
     for (int c = 1; c <= Gradebook::CategoryCount; ++c) {
         const ValueCell& weight = book_.weights.at(std::size_t(c));
         if (!(weight.numericValue() > 0))
@@ -207,19 +212,55 @@ int ClassReportPrintout::printStudentBlock(Printer& printer, int student) const 
         appendCell(items, weight);
         appendText(items, QStringLiteral("%"));
         items << Tab{GradesColumn};
-        ++lines;
+        BlockPart part;
         const int count = book_.gradeCountBound(c);
         for (int k = 1; k <= count; ++k) {
             if (k > 1 && k % GradesPerLine == 1) {
-                printer.print(items);
+                part << BlockLine{items, false};
                 items = {Tab{GradesColumn}};
-                ++lines;
             }
             appendText(items, QStringLiteral("  "));
             appendCell(items, book_.grades(k, c, student));
         }
-        printer.print(items);
+        part << BlockLine{items, false};
+        if (parts.size() == 1 && parts.constFirst().size() == 1)
+            parts.first() << part;
+        else
+            parts << part;
     }
-    printer.print();
+    return parts;
+}
+
+// Whether part i of a block should start on a continuation page: when it does not fit below what the page
+// already holds, or when it fits but would leave the block's last part, a single line, alone on the next.
+bool ClassReportPrintout::breaksBefore(const Printer& printer, const QList<BlockPart>& parts, int i) {
+    const int left = printer.linesLeft();
+    if (parts.at(i).size() > left)
+        return true;
+    const bool loneLastLine = i + 2 == parts.size() && parts.constLast().size() == 1;
+    return loneLastLine && parts.at(i).size() + 1 > left;
+}
+
+// Prints one student's block and its empty line; returns the block's line count: the name line, each
+// category line and each line that the grades continue on. With paged, a block that does not fit below
+// what the page already holds below its heading continues on a new page under the page heading, broken
+// between categories, and its empty line is left out at the foot of a full page.
+int ClassReportPrintout::printStudentBlock(Printer& printer, int student, bool paged) {
+    const QList<BlockPart> parts = blockParts(student);
+    int lines = 0;
+    for (int i = 0; i < parts.size() && printer.ok(); ++i) {
+        if (paged && printer.linesLeft() < pageBodyLines_ && breaksBefore(printer, parts, i))
+            startPage(printer);
+        for (const BlockLine& line : parts.at(i)) {
+            if (line.bold)
+                printer.setFontBold(true);
+            printer.print(line.items);
+            if (line.bold)
+                printer.setFontBold(false);
+            ++lines;
+        }
+    }
+    if (!paged || printer.linesLeft() > 0)
+        printer.print();
     return lines;
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/printing/printer.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
 
 class Gradebook;
-class Printer;
 
 // The class grade reports, in 12-point Times New Roman under a heading that names the class and the date
 // (mm-dd-yyyy):
@@ -13,7 +14,9 @@ class Printer;
 //   ignored); a 41st row and those after it go to a second page under the heading again;
 // - all information: one block per student (name and average, then each category of weight above 0 with
 //   its weight and its grades, ten grades a line); the number of blocks a page holds follows from the
-//   block's line count, the same for every student of a class;
+//   block's line count, the same for every student of a class; a block that does not fit below what a
+//   page already holds continues on the next page under the heading, broken between its categories so
+//   that no page holds a single line of it;
 // - one student's block alone.
 // The averages are printed as the class holds them, so the caller computes them first. Value cells print
 // as the printer prints them: a text as it is, a number with a blank before and after it.
@@ -33,6 +36,12 @@ public:
     QString errorString() const { return error_; }
 
 private:
+    struct BlockLine {
+        QList<Printer::Item> items;
+        bool bold = false;
+    };
+    using BlockPart = QList<BlockLine>;
+
     // The number of student blocks a page of all information holds for blocks of the given line count:
     // 50 lines shared out, rounded with halves to the even neighbour, at least 1.
     static int blocksPerPage(int blockLines);
@@ -44,11 +53,15 @@ private:
     bool printAverageRows(Printer& printer, const QList<int>& order);
     void printAveragesHeader(Printer& printer) const;
     void printGradesHeading(Printer& printer, bool pageNumber) const;
-    int printStudentBlock(Printer& printer, int student) const;
+    void startPage(Printer& printer);
+    QList<BlockPart> blockParts(int student) const;
+    static bool breaksBefore(const Printer& printer, const QList<BlockPart>& parts, int i);
+    int printStudentBlock(Printer& printer, int student, bool paged);
     static void setBodyFont(Printer& printer);
 
     const Gradebook& book_;
     QString className_;
     QDate date_;
     QString error_;
+    int pageBodyLines_ = 0; // the lines a page of all information holds below its heading
 };

@@ -1,5 +1,6 @@
 #include "core/printing/printer.h"
 
+#include "core/printing/fontlayoutcache.h"
 #include "core/records/numbertext.h"
 
 #include <QDateTime>
@@ -13,6 +14,11 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
+#include <map>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -47,6 +53,22 @@ QString newPdfPath(QString& error) {
     return path;
 }
 
+// Qt's PDF writer compresses every page through two fresh 10 MB buffers and a new compressor. With the C
+// library's default thresholds those buffers come from the heap, and freeing them gives the memory back to
+// the system at once, so that each page pays for growing the heap again and for a page fault on every page
+// of memory it touches: half the time of a long printout. Keeping freed memory of up to that size in the
+// process (it holds only what was touched) lets every page reuse the first page's buffers.
+void keepPageBuffers() {
+#if defined(__GLIBC__)
+    static const bool kept = [] {
+        constexpr int mapThreshold = 32 * 1024 * 1024;  // larger blocks are still mapped and unmapped apart
+        constexpr int trimThreshold = 64 * 1024 * 1024; // free memory kept at the top of the heap
+        return mallopt(M_MMAP_THRESHOLD, mapThreshold) == 1 && mallopt(M_TRIM_THRESHOLD, trimThreshold) == 1;
+    }();
+    Q_UNUSED(kept);
+#endif
+}
+
 } // namespace
 
 struct Printer::State {
@@ -71,10 +93,28 @@ struct Printer::State {
     double y = 0;
     QList<QList<double>> lineTops; // for each page, the heights of its lines in ascending order
 
+    // The texts laid out in each font used on the device, by font key; emptied when the device goes.
+    std::map<QString, std::unique_ptr<FontLayoutCache>> layouts;
+    FontLayoutCache* layout = nullptr; // the current font's, found again after a font change
+
     double dpiX() const { return device->logicalDpiX(); }
     double dpiY() const { return device->logicalDpiY(); }
     double pageHeight() const { return device->height() / dpiY(); }
-    QFontMetricsF metrics() const { return QFontMetricsF(font, device.get()); }
+    FontLayoutCache& fontLayout() {
+        if (!layout) {
+            std::unique_ptr<FontLayoutCache>& slot = layouts[font.key()];
+            if (!slot)
+                slot = std::make_unique<FontLayoutCache>(font, device.get());
+            layout = slot.get();
+        }
+        return *layout;
+    }
+    void fontChanged() { layout = nullptr; }
+    void releaseDevice() {
+        layout = nullptr;
+        layouts.clear();
+        device.reset();
+    }
 };
 
 Printer::Printer(QObject* parent) : QObject(parent), d_(std::make_unique<State>()) {}
@@ -93,19 +133,23 @@ void Printer::setScaleLeft(double left) {
 void Printer::setFontName(const QString& name) {
     d_->fontName = name;
     d_->font.setFamily(name);
+    d_->fontChanged();
 }
 
 void Printer::setFontSize(double points) {
     if (points > 0)
         d_->font.setPointSizeF(points);
+    d_->fontChanged();
 }
 
 void Printer::setFontBold(bool bold) {
     d_->font.setBold(bold);
+    d_->fontChanged();
 }
 
 void Printer::setFontUnderline(bool underline) {
     d_->font.setUnderline(underline);
+    d_->fontChanged();
 }
 
 int Printer::scaleMode() const {
@@ -150,11 +194,11 @@ double Printer::columnWidth(const QFontMetricsF& metrics) {
 void Printer::print(const QList<Item>& items, bool endLine) {
     if (!startOutput())
         return;
-    const QFontMetricsF metrics = d_->metrics();
     const double height = lineHeight();
     for (const Item& item : items) {
         if (const auto* tab = std::get_if<Tab>(&item)) {
-            const double target = (std::max(tab->column, 1) - 1) * columnWidth(metrics) / d_->dpiX();
+            const double target =
+                (std::max(tab->column, 1) - 1) * d_->fontLayout().columnWidth() / d_->dpiX();
             if (d_->x > target + Tolerance)
                 nextLine(height);
             d_->x = target;
@@ -225,7 +269,7 @@ void Printer::endDoc() {
     if (!d_->painter.end())
         problem = QStringLiteral("The printout could not be finished.");
     const QString where = problem.isEmpty() ? finishDevice(problem) : QString();
-    d_->device.reset();
+    d_->releaseDevice();
     d_->file.reset();
     d_->phase = State::Phase::Idle;
     d_->page = 1;
@@ -251,7 +295,16 @@ QString Printer::outputFile() const {
 }
 
 int Printer::pageCount() const {
-    return int(d_->lineTops.size());
+    // The device puts a page out once something is drawn on a later one, and the last one at the end; a
+    // page that received nothing but empty lines after the last drawing is never put out.
+    return d_->lineTops.isEmpty() ? 0 : d_->devicePage;
+}
+
+int Printer::linesLeft() const {
+    if (d_->phase != State::Phase::Open)
+        return 0;
+    const double height = lineHeight();
+    return height > 0 ? std::max(0, int(std::floor((d_->pageHeight() + Tolerance - d_->y) / height))) : 0;
 }
 
 QList<PrintRecord> Printer::lineRecords(int page, int line) const {
@@ -315,6 +368,7 @@ bool Printer::startOutput() {
         return true;
     if (d_->phase == State::Phase::Failed)
         return false;
+    keepPageBuffers();
     records_.clear();
     error_.clear();
     d_->lineTops = {{}};
@@ -327,7 +381,7 @@ bool Printer::startOutput() {
         return false;
     }
     if (!d_->painter.begin(d_->device.get())) {
-        d_->device.reset();
+        d_->releaseDevice();
         d_->file.reset();
         fail(QStringLiteral("The printer could not be started."));
         return false;
@@ -341,7 +395,7 @@ void Printer::fail(const QString& message) {
     error_ = message;
     if (d_->painter.isActive())
         d_->painter.end();
-    d_->device.reset();
+    d_->releaseDevice();
     d_->file.reset();
     d_->phase = State::Phase::Failed;
     QMetaObject::invokeMethod(
@@ -354,7 +408,7 @@ void Printer::fail(const QString& message) {
 }
 
 double Printer::lineHeight() const {
-    return d_->metrics().height() / d_->dpiY();
+    return d_->fontLayout().metrics().height() / d_->dpiY();
 }
 
 // Makes the current height a line of the page (going to a new page when a line of the given height does
@@ -370,10 +424,14 @@ int Printer::markLine(double height) {
     const int index = int(at - tops.begin());
     if (at != tops.end() && *at <= d_->y + Tolerance)
         return index;
+    const bool below = index == tops.size();
     tops.insert(index, d_->y);
-    for (PrintRecord& record : records_)
-        if (record.page == d_->page && record.line >= index)
-            ++record.line;
+    // A line above others moves their numbers down. The records are in page order, so only the last ones
+    // can be on this page; a line below all others (the usual case) moves none.
+    if (!below)
+        for (auto record = records_.rbegin(); record != records_.rend() && record->page == d_->page; ++record)
+            if (record->line >= index)
+                ++record->line;
     return index;
 }
 
@@ -399,20 +457,31 @@ void Printer::nextLine(double height) {
 void Printer::drawText(const QString& text) {
     if (text.isEmpty())
         return;
-    const QFontMetricsF metrics = d_->metrics();
-    const int line = markLine(metrics.height() / d_->dpiY());
+    FontLayoutCache& layout = d_->fontLayout();
+    const int line = markLine(layout.metrics().height() / d_->dpiY());
     if (!reachPage())
         return;
-    d_->painter.setFont(d_->font);
+    const FontLayoutCache::Shaped& shaped = layout.shaped(text);
+    const QPointF baseline((d_->x - d_->scaleLeft) * d_->dpiX(),
+                           d_->y * d_->dpiY() + layout.metrics().ascent());
     d_->painter.setPen(Qt::black);
-    d_->painter.drawText(QPointF((d_->x - d_->scaleLeft) * d_->dpiX(), d_->y * d_->dpiY() + metrics.ascent()),
-                         text);
+    if (d_->font.underline()) {
+        // The painter draws the underline with the text; glyph runs would need it drawn apart.
+        d_->painter.setFont(d_->font);
+        d_->painter.drawText(baseline, text);
+    } else {
+        // The glyphs laid out once for this text, so that it is not shaped again for every drawing.
+        const QPointF origin(baseline.x(), baseline.y() - shaped.ascent);
+        for (const QGlyphRun& run : shaped.runs)
+            if (!run.glyphIndexes().isEmpty())
+                d_->painter.drawGlyphRun(origin, run);
+    }
     PrintRecord record = recordHere(line);
     record.text = text;
     record.bold = d_->font.bold();
     record.underline = d_->font.underline();
     records_.append(record);
-    d_->x += metrics.horizontalAdvance(text) / d_->dpiX();
+    d_->x += shaped.advance / d_->dpiX();
 }
 
 // A record of what is drawn at the print position on the given line of the current page.

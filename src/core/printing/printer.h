@@ -96,8 +96,12 @@ public:
 
     // What the last printout drew (kept until the next printout starts).
     const QList<PrintRecord>& records() const { return records_; }
-    // The pages the last printout built, from 1; 0 before the first printout.
+    // The pages the last printout put out (a last page that received nothing but empty lines is not
+    // counted); 0 before the first printout.
     int pageCount() const;
+    // While a printout is open: how many lines of the current font still fit below the print position on
+    // the page being built (a line that does not fit goes to the next page); 0 otherwise.
+    int linesLeft() const;
     // The text lines of a page, top to bottom. A line is a height at which a print statement printed or
     // ended a line (going back with setCurrentY prints on the same line again). Lines with nothing drawn
     // are empty; the items of a line are joined in x order with single blanks; a rule reads as "----".

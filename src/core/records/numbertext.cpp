@@ -52,6 +52,31 @@ qsizetype numberPrefixLength(QStringView text) {
 // The value of a number already checked for its form. A value a double cannot hold ("1e400", "1e-400")
 // is no number: it comes back as nothing, never as infinity or a silent 0.
 std::optional<double> toDouble(QStringView number) {
+    // Plain decimals of up to 15 digits (grades, weights) are worked out here: the digits and the power of
+    // ten they are divided by are exact doubles, and the one division rounds correctly, so the value is
+    // the one the general conversion gives, without its string copy.
+    constexpr double powers[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    qsizetype i = number.startsWith(u'-') || number.startsWith(u'+') ? 1 : 0;
+    double digits = 0;
+    int count = 0;
+    int decimals = -1;
+    for (; i < number.size() && count <= 15; ++i) {
+        if (number[i] == u'.' && decimals < 0) {
+            decimals = 0;
+            continue;
+        }
+        if (!isDigit(number[i]))
+            break;
+        digits = digits * 10 + (number[i].unicode() - u'0');
+        ++count;
+        if (decimals >= 0)
+            ++decimals;
+    }
+    if (i == number.size() && count > 0 && count <= 15) {
+        const double value = decimals > 0 ? digits / powers[decimals] : digits;
+        return number.startsWith(u'-') ? -value : value;
+    }
     bool ok = false;
     const double v = number.toString().toDouble(&ok);
     if (!ok || !std::isfinite(v))

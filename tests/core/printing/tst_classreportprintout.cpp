@@ -79,6 +79,15 @@ QList<int> pagesOfStudents(const Printer& printer, const Gradebook& book) {
     return pages;
 }
 
+// The lines of a page that belong to student blocks: neither empty nor a heading.
+QStringList bodyLines(const Printer& printer, int page) {
+    QStringList body;
+    for (const QString& line : printedLines(printer, page, 12))
+        if (!line.isEmpty() && !line.startsWith(QStringLiteral("Student Grades for ")))
+            body << line;
+    return body;
+}
+
 } // namespace
 
 class TestClassReportPrintout : public QObject {
@@ -188,6 +197,60 @@ private slots:
             const int blocks = page < pages ? perPage : book.studentCount - (pages - 1) * perPage;
             QCOMPARE(printed.size(), 3 + blocks * (lines + 1));
         }
+    }
+
+    void tallBlocksContinueOnTheNextPage_data() {
+        QTest::addColumn<QList<int>>("counts"); // grade counts of the weighted categories 1, 2, ...
+        QTest::addColumn<int>("perPage");
+        // 56 lines: the block fills a page below its heading, but not the first page below its taller one.
+        QTest::newRow("largest block") << QList<int>(Gradebook::CategoryCount, Gradebook::MaxGrades) << 1;
+        // 32 lines, two a page: the second block runs over the foot of every page.
+        QTest::newRow("two blocks of 32 lines") << QList<int>{45, 45, 45, 45, 45, 45, 5} << 2;
+        // 28 lines, two a page: all of the second block but its last line fits.
+        QTest::newRow("all but a last line fits") << QList<int>{45, 45, 45, 45, 45, 5, 5} << 2;
+    }
+    void tallBlocksContinueOnTheNextPage() {
+        QFETCH(QList<int>, counts);
+        QFETCH(int, perPage);
+        Gradebook book = classOf(numberedNames(5));
+        for (int i = 0; i < counts.size(); ++i)
+            grade(book, i + 1, QStringLiteral("9"), counts.at(i));
+        // Each block as Current Student prints it, on a page of its own: the lines expected, in order.
+        QStringList expected;
+        QList<int> firstLines; // the index in expected of each student's name line
+        for (int s = 0; s < book.studentCount; ++s) {
+            Printer single;
+            single.setPdfPath(dir_.filePath(QStringLiteral("single.pdf")));
+            ClassReportPrintout report(book, QStringLiteral("period3"), Today);
+            QVERIFY(report.printStudentGrades(single, s));
+            QCOMPARE(single.pageCount(), 1);
+            firstLines << expected.size();
+            expected << bodyLines(single, 1);
+        }
+        ClassReportPrintout report(book, QStringLiteral("period3"), Today);
+        QVERIFY(report.printAllGrades(*printer_));
+
+        QStringList printed;
+        QList<int> pageStarts; // the index in printed of each page's first body line
+        const QString heading = QStringLiteral("Student Grades for period3 as of 03-02-1998     (Page  %1 )");
+        for (int page = 1; page <= printer_->pageCount(); ++page) {
+            QVERIFY2(printedLines(*printer_, page, 12).contains(heading.arg(page)),
+                     qPrintable(QString::number(page)));
+            const QStringList body = bodyLines(*printer_, page);
+            QVERIFY2(body.size() >= 2, qPrintable(QStringLiteral("page %1: %2").arg(page).arg(body.size())));
+            pageStarts << printed.size();
+            printed << body;
+        }
+        // Nothing lost, nothing twice, nothing put on a page it does not fit on.
+        QCOMPARE(printed, expected);
+        QCOMPARE(printer_->records().constLast().page, printer_->pageCount());
+        for (const PrintRecord& record : printer_->records())
+            QVERIFY(record.y + 0.19 <= 11.0);
+        // Blocks still start a page by their line count, and a block runs on only by whole categories.
+        for (int s = 0; s < book.studentCount; ++s)
+            QCOMPARE(pageStarts.contains(firstLines.at(s)), s % perPage == 0);
+        for (int start : pageStarts)
+            QVERIFY2(!printed.at(start).startsWith(QStringLiteral("\t\t")), qPrintable(printed.at(start)));
     }
 
     void gradesGoTenToALine_data() {

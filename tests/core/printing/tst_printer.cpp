@@ -83,6 +83,8 @@ private slots:
     void emptyStatementPrintsEmptyLine();
     void currentYGoesBackToAnEarlierLine();
     void pagesAreNumberedFromOne();
+    void pageCountIsThePagesPutOut_data();
+    void pageCountIsThePagesPutOut();
     void lineDrawsRuleAndMovesRight();
     void newDocumentClearsRecords();
     void fullPageContinuesOnNextPage();
@@ -270,6 +272,40 @@ void TestPrinter::pagesAreNumberedFromOne() {
     QCOMPARE(printer_->pageLines(4), QStringList());
 }
 
+void TestPrinter::pageCountIsThePagesPutOut_data() {
+    // Steps: "text" prints a line, "empty" an empty line, "fill" empty lines until the page runs over,
+    // "page" starts a new page.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("only an empty line") << QStringList{"empty"} << 1;
+    QTest::newRow("empty lines run past the foot") << QStringList{"text", "fill", "empty"} << 1;
+    QTest::newRow("new page at the end") << QStringList{"text", "page"} << 1;
+    QTest::newRow("empty line on a last new page") << QStringList{"text", "page", "empty", "empty"} << 1;
+    QTest::newRow("blank page between texts") << QStringList{"text", "page", "page", "text"} << 3;
+    QTest::newRow("text after running over") << QStringList{"text", "fill", "text", "page"} << 2;
+}
+
+void TestPrinter::pageCountIsThePagesPutOut() {
+    QFETCH(QStringList, steps);
+    QFETCH(int, pages);
+    for (const QString& step : steps) {
+        if (step == QStringLiteral("text"))
+            printer_->print({QStringLiteral("text")});
+        else if (step == QStringLiteral("empty"))
+            printer_->print();
+        else if (step == QStringLiteral("page"))
+            printer_->newPage();
+        for (const int page = printer_->page(); step == QStringLiteral("fill") && printer_->page() == page;)
+            printer_->print();
+    }
+    printer_->endDoc();
+    QVERIFY2(printer_->ok(), qPrintable(printer_->error()));
+    QCOMPARE(printer_->pageCount(), pages);
+    const QString info = run(QStringLiteral("pdfinfo"), {dir_->filePath(QStringLiteral("out.pdf"))});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))),
+             qPrintable(info));
+}
+
 void TestPrinter::lineDrawsRuleAndMovesRight() {
     const double top = printer_->currentY();
     printer_->print({QStringLiteral("The following report is submitted")});
@@ -357,7 +393,7 @@ void TestPrinter::pdfReadsBackAsPrinted() {
     printer_->print();
     printer_->endDoc();
     QVERIFY2(printer_->ok(), qPrintable(printer_->error()));
-    QCOMPARE(printer_->pageCount(), 3);
+    QCOMPARE(printer_->pageCount(), 2);
     const QString pdf = dir_->filePath(QStringLiteral("out.pdf"));
     QCOMPARE(printer_->outputFile(), pdf);
 
