@@ -17,8 +17,8 @@ home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" XDG_DOCUMENTS_DIR="$home/Documents"
 mkdir -p "$XDG_CONFIG_HOME/Quilly" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-# A complete profile, so the start-up does not stop at the profile board.
-printf '[User]\nschool=Benchmark School\nteacher=Ms. Bench\ngrade%%20level=5\nsubject=Science\nfail%%20limit=70\n' \
+# A complete profile, so the start-up does not stop at the profile board, and zoom 100 % as the bare window.
+printf '[User]\nschool=Benchmark School\nteacher=Ms. Bench\ngrade%%20level=5\nsubject=Science\nfail%%20limit=70\n[Display]\nzoom=100\n' \
     > "$XDG_CONFIG_HOME/Quilly/Quilly.conf"
 
 median_ms() { # program: median wall time of $runs runs, in milliseconds

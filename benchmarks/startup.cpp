@@ -8,6 +8,8 @@
 
 #ifdef QUILLORY_STARTUP_APP
 #include "gui/app/mainwindow.h"
+#include "gui/app/quillorystyle.h"
+#include "gui/platform/zoom.h"
 #endif
 
 namespace {
@@ -33,6 +35,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     FirstPaintWatcher watcher;
 #ifdef QUILLORY_STARTUP_APP
+    // As the program starts: its style, its zoom (100 % in the benchmark's settings), its window.
+    QApplication::setStyle(new QuilloryStyle);
+    Zoom::startUp(MainWindow::startSize());
     auto window = std::make_unique<MainWindow>();
 #else
     auto window = std::make_unique<QMainWindow>();

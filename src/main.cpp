@@ -1,5 +1,6 @@
 #include "core/session/commandline.h"
 #include "gui/app/mainwindow.h"
+#include "gui/app/quillorystyle.h"
 #include "gui/platform/zoom.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
             .runConsole(program, QStringLiteral(QUILLORY_VERSION), out, err);
     }
     QApplication app(argc, argv);
+    QApplication::setStyle(new QuilloryStyle);
     app.setApplicationVersion(QStringLiteral(QUILLORY_VERSION));
     const CommandLine line = CommandLine::parse(app.arguments());
     if (line.action() == CommandLine::Action::Error) {

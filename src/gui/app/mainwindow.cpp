@@ -150,8 +150,17 @@ void MainWindow::buildToolbar() {
     dateLabel_ = new QLabel(bar);
     dateLabel_->setObjectName(QStringLiteral("lbldate"));
     dateLabel_->setAlignment(Qt::AlignCenter);
-    dateLabel_->setStyleSheet(
-        QStringLiteral("QLabel { background: black; color: white; padding: 2px 8px; }"));
+    // Coloured through its palette, not a style sheet: a style sheet would bring in Qt's style-sheet style,
+    // which reads its standard pictures through every image plugin at start-up.
+    QPalette colours = dateLabel_->palette();
+    // A toolbar draws its widgets in the button roles.
+    for (QPalette::ColorRole back : {QPalette::Window, QPalette::Button})
+        colours.setColor(back, Qt::black);
+    for (QPalette::ColorRole text : {QPalette::WindowText, QPalette::ButtonText})
+        colours.setColor(text, Qt::white);
+    dateLabel_->setPalette(colours);
+    dateLabel_->setAutoFillBackground(true);
+    dateLabel_->setContentsMargins(8, 2, 8, 2);
     bar->addWidget(dateLabel_);
 
     addToolBar(Qt::TopToolBarArea, bar);

@@ -74,6 +74,14 @@ private slots:
         QVERIFY(QRegularExpression(QStringLiteral("^[A-Z][a-z]+day,\\d\\d-\\d\\d-\\d{4}$"))
                     .match(date->text())
                     .hasMatch());
+        // White on black.
+        const QImage shot = date->grab().toImage();
+        QCOMPARE(QColor(shot.pixel(1, 1)), QColor(Qt::black));
+        bool whiteText = false;
+        for (int y = 0; y < shot.height() && !whiteText; ++y)
+            for (int x = 0; x < shot.width() && !whiteText; ++x)
+                whiteText = QColor(shot.pixel(x, y)) == QColor(Qt::white);
+        QVERIFY(whiteText);
     }
 
     void toolbarAndMenusCarryTheirNames_data() {

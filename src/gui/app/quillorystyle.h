@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The program's style: the desktop's own, except that the arrows a toolbar or menu bar shows when its items
+// do not fit are drawn here instead of read from image files. Reading them made Qt load every image
+// plugin at start-up, a good part of the start-up time.
+class QuilloryStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    QuilloryStyle();
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+};
