@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures the release build side by side with a bare Qt window in the same run:
-#  - start-up to the first drawn window (median of N runs each, offscreen), and its ratio to a bare window;
+#  - start-up to the first drawn window (median of N runs each, offscreen), and its ratio to a bare window
+#    and to a bare window showing one line of text (which, like any window with text, loads the fonts);
 #  - opening and drawing the largest class (45 students x 11 categories x 45 grades);
 #  - the largest printouts to PDF.
 # Usage: benchmarks/run.sh [runs]   (default 30)
@@ -9,7 +10,7 @@ cd "$(dirname "$0")/.."
 runs="${1:-30}"
 scripts/install-deps.sh
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-release -j"$(nproc)" --target startup_bare startup_quillory bench_largestclass \
+cmake --build build-release -j"$(nproc)" --target startup_bare startup_bare_text startup_quillory bench_largestclass \
     $(grep -o 'quillory_test(bench_[a-z]*' tests/CMakeLists.txt | sed 's/quillory_test(//' | sort -u) >/dev/null
 
 export QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='qt.qpa.*=false'
@@ -33,11 +34,14 @@ median_ms() { # program: median wall time of $runs runs, in milliseconds
     printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {m=a[int((NR+1)/2)]; printf "%.1f", m/1000}'
 }
 
-"build-release/benchmarks/startup_bare" && "build-release/benchmarks/startup_quillory" # warm the caches
+for probe in startup_bare startup_bare_text startup_quillory; do "build-release/benchmarks/$probe"; done # warm the caches
 bare=$(median_ms build-release/benchmarks/startup_bare)
+text=$(median_ms build-release/benchmarks/startup_bare_text)
 app=$(median_ms build-release/benchmarks/startup_quillory)
-echo "Start-up to first drawn window (median of $runs): bare Qt window ${bare} ms, Quillory ${app} ms," \
-     "ratio $(awk -v a="$app" -v b="$bare" 'BEGIN {printf "%.2f", a/b}') (goal: at most 1.2)"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a/b}'; }
+echo "Start-up to first drawn window (median of $runs): bare Qt window ${bare} ms, bare window with a line of" \
+     "text ${text} ms, Quillory ${app} ms; ratio $(ratio "$app" "$bare") to the bare window (goal: at most 1.2)," \
+     "$(ratio "$app" "$text") to the one with text"
 
 for bench in build-release/tests/bench_*; do
     [ -f "$bench" ] && [ -x "$bench" ] || continue

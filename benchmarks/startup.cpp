@@ -1,6 +1,7 @@
-// Start-up probe: builds either Quillory's main window or a bare QMainWindow, shows it, and exits as soon
-// as the window has been drawn once. benchmarks/run.sh times whole runs of both, side by side.
+// Start-up probe: builds either Quillory's main window or a bare QMainWindow (empty, or showing one line of
+// text), shows it, and exits as soon as the window has been drawn once. benchmarks/run.sh times whole runs of both, side by side.
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
 #include <cstring>
@@ -42,6 +43,10 @@ int main(int argc, char* argv[]) {
 #else
     auto window = std::make_unique<QMainWindow>();
     window->resize(645, 487);
+#ifdef QUILLORY_STARTUP_TEXT
+    // A bare window that shows one line of text, and so loads the font database as any real window must.
+    window->setCentralWidget(new QLabel(QStringLiteral("Quillory")));
+#endif
     window->show();
 #endif
     window->installEventFilter(&watcher);
