@@ -239,28 +239,36 @@ void MainWindow::buildMenus() {
 
 void MainWindow::buildZoomItems(QMenu* options) {
     options->addSeparator();
-    const std::tuple<const char*, const char*, QKeySequence::StandardKey, QStringList> items[] = {
-        {"mnuzoomin", "Zoom &In", QKeySequence::ZoomIn, {QStringLiteral("Ctrl++"), QStringLiteral("Ctrl+=")}},
-        {"mnuzoomout", "Zoom O&ut", QKeySequence::ZoomOut, {QStringLiteral("Ctrl+-")}},
-        {"mnuzoomreset", "&Normal Size", QKeySequence::UnknownKey, {QStringLiteral("Ctrl+0")}}};
-    for (const auto& [name, caption, standard, common] : items) {
-        QAction* item = options->addAction(QString::fromLatin1(caption));
-        item->setObjectName(QString::fromLatin1(name));
-        QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
-        for (const QString& key : common)
+    // Each item: its name, caption, the desktop's standard key, common keys, and the zoom it moves to.
+    struct ZoomItem {
+        const char* name;
+        const char* caption;
+        QKeySequence::StandardKey standard;
+        QStringList common;
+        int (*next)(int percent);
+    };
+    const ZoomItem items[] = {
+        {"mnuzoomin",
+         "Zoom &In",
+         QKeySequence::ZoomIn,
+         {QStringLiteral("Ctrl++"), QStringLiteral("Ctrl+=")},
+         &Zoom::stepUp},
+        {"mnuzoomout", "Zoom O&ut", QKeySequence::ZoomOut, {QStringLiteral("Ctrl+-")}, &Zoom::stepDown},
+        {"mnuzoomreset", "&Normal Size", QKeySequence::UnknownKey, {QStringLiteral("Ctrl+0")}, [](int) {
+             return int(Zoom::Minimum);
+         }}};
+    for (const ZoomItem& z : items) {
+        QAction* item = options->addAction(QString::fromLatin1(z.caption));
+        item->setObjectName(QString::fromLatin1(z.name));
+        QList<QKeySequence> keys = QKeySequence::keyBindings(z.standard);
+        for (const QString& key : z.common)
             if (!keys.contains(QKeySequence(key)))
                 keys.append(QKeySequence(key));
         item->setShortcuts(keys);
+        connect(item, &QAction::triggered, this, [this, next = z.next] {
+            showStatusMessage(QStringLiteral("Zoom %1 %").arg(Zoom::change(next(Zoom::current()))));
+        });
     }
-    const auto zoomTo = [this](int percent) {
-        showStatusMessage(QStringLiteral("Zoom %1 %").arg(Zoom::change(percent)));
-    };
-    connect(options->findChild<QAction*>(QStringLiteral("mnuzoomin")), &QAction::triggered, this,
-            [zoomTo] { zoomTo(Zoom::stepUp(Zoom::current())); });
-    connect(options->findChild<QAction*>(QStringLiteral("mnuzoomout")), &QAction::triggered, this,
-            [zoomTo] { zoomTo(Zoom::stepDown(Zoom::current())); });
-    connect(options->findChild<QAction*>(QStringLiteral("mnuzoomreset")), &QAction::triggered, this,
-            [zoomTo] { zoomTo(Zoom::Minimum); });
 }
 
 void MainWindow::buildCentralArea() {

@@ -30,9 +30,8 @@ NewClassDialog::NewClassDialog(const ScreenContext& context)
 }
 
 void NewClassDialog::reject() {
-    hide();
-    context_.host.setTitleCaption();
     unload();
+    context_.host.setTitleCaption();
 }
 
 void NewClassDialog::ok() {

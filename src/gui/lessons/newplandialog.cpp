@@ -30,11 +30,10 @@ NewPlanDialog::NewPlanDialog(const ScreenContext& context)
 }
 
 void NewPlanDialog::reject() {
-    hide();
+    unload();
     // The caption of a plan opened while this dialog waited stays.
     if (LessonCommands(context_).documentMayStart())
         context_.host.setTitleCaption();
-    unload();
 }
 
 void NewPlanDialog::ok() {
