@@ -1,10 +1,13 @@
 // Start-up probe: builds either Quillory's main window or a bare QMainWindow (empty, or showing one line of
-// text), shows it, and exits as soon as the window has been drawn once. benchmarks/run.sh times whole runs of both, side by side.
+// text), shows it, and exits as soon as the window has been drawn once. When the window has been drawn it
+// prints the wall clock in microseconds since the epoch, so that benchmarks/run.sh can take the time from
+// launch to the first drawn window apart from the time the process takes to shut down.
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
-#include <cstring>
+#include <cstdio>
+#include <ctime>
 #include <memory>
 
 #ifdef QUILLORY_STARTUP_APP
@@ -21,7 +24,14 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            // Runs once the paint event, and the flush of the window that follows it, are done.
+            QTimer::singleShot(0, qApp, [] {
+                timespec now{};
+                clock_gettime(CLOCK_REALTIME, &now);
+                std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000);
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
         }
         return QObject::eventFilter(watched, event);
     }

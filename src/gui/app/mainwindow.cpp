@@ -43,6 +43,7 @@
 
 static void initResources() {
     Q_INIT_RESOURCE(quillory);
+    Q_INIT_RESOURCE(toolbarpixels);
 }
 
 namespace {

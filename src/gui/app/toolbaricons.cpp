@@ -4,7 +4,9 @@
 #include "gui/platform/zoom.h"
 
 #include <QHash>
-#include <QImageReader>
+#include <QResource>
+
+#include <cstring>
 
 namespace ToolbarIcons {
 
@@ -27,20 +29,27 @@ QString drawingPath(const QString& name) {
 }
 
 QString columnPath(int side) {
-    return QStringLiteral(":/icons/toolbar-%1.png").arg(side);
+    return QStringLiteral(":/icons/toolbar-%1.argb").arg(side);
 }
 
 namespace {
 
-// The column of one side, read on first use and kept.
+// The column of one side, copied once from its stored pixels and kept; a null image when the build
+// stored no such column.
 const QImage& column(int side) {
     static QHash<int, QImage> columns;
     auto it = columns.find(side);
     if (it == columns.end()) {
-        // Named format and no detection: Qt's own PNG reader, without probing every image plugin.
-        QImageReader reader(columnPath(side), "png");
-        reader.setAutoDetectImageFormat(false);
-        it = columns.insert(side, reader.read());
+        const QResource pixels(columnPath(side));
+        const int rows = side * int(names().size());
+        QImage image;
+        if (pixels.isValid() && pixels.compressionAlgorithm() == QResource::NoCompression &&
+            pixels.size() == qint64(side) * rows * 4) {
+            image = QImage(side, rows, QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < rows; ++y)
+                std::memcpy(image.scanLine(y), pixels.data() + qsizetype(y) * side * 4, size_t(side) * 4);
+        }
+        it = columns.insert(side, image);
     }
     return *it;
 }

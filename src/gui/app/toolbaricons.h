@@ -8,8 +8,9 @@
 
 // The toolbar's pictures. Each is drawn in resources/icons/NAME.svg; all of them are kept, ready drawn,
 // as one column per side, resources/icons/toolbar-SIDE.png, in the order of names() (tools/rendericons
-// writes the columns from the drawings; a test checks that they still match). The columns are read once,
-// with the built-in PNG reader: no image or icon plugin is loaded and no drawing is parsed or rendered.
+// writes the columns from the drawings; a test checks that they still match). The build stores each column
+// as raw pixels among the resources (tools/iconpixels), so a column is only copied when first shown: no
+// picture is decoded, no image or icon plugin is loaded and no drawing is parsed or rendered.
 namespace ToolbarIcons {
 
 // The picture's side in device-independent pixels, as the toolbar shows it.
@@ -21,7 +22,7 @@ QList<int> sides();
 // The pictures' names, top to bottom in each column: the drawings' file names in alphabetical order.
 QStringList names();
 
-// The resource path of the column of pictures of one side, e.g. ":/icons/toolbar-22.png".
+// The resource path of the raw pixels of the column of one side, e.g. ":/icons/toolbar-22.argb".
 QString columnPath(int side);
 
 // The stored picture NAME of one of sides(); a null image when there is none.
