@@ -2,11 +2,10 @@
 
 #include "gui/common/elision.h"
 
-#include <QEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-ElidedButton::ElidedButton(QWidget* parent) : QPushButton(parent) {}
+ElidedButton::ElidedButton(QWidget* parent) : ElidedControl(parent) {}
 
 void ElidedButton::setText(const QString& text) {
     QPushButton::setText(text);
@@ -36,17 +35,10 @@ void ElidedButton::paintEvent(QPaintEvent* event) {
     painter.drawControl(QStyle::CE_PushButton, option);
 }
 
-void ElidedButton::resizeEvent(QResizeEvent* event) {
-    QPushButton::resizeEvent(event);
-    updateTip();
+QString ElidedButton::wholeText() const {
+    return text();
 }
 
-void ElidedButton::changeEvent(QEvent* event) {
-    QPushButton::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        updateTip();
-}
-
-void ElidedButton::updateTip() {
-    Elision::showWholeTextTip(this, text(), displayedText() != text(), true);
+bool ElidedButton::textHasMnemonic() const {
+    return true;
 }

@@ -2,11 +2,10 @@
 
 #include "gui/common/elision.h"
 
-#include <QEvent>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
-ElidedComboBox::ElidedComboBox(QWidget* parent) : QComboBox(parent) {
+ElidedComboBox::ElidedComboBox(QWidget* parent) : ElidedControl(parent) {
     connect(this, &QComboBox::currentTextChanged, this, &ElidedComboBox::updateTip);
 }
 
@@ -37,17 +36,6 @@ void ElidedComboBox::paintEvent(QPaintEvent* event) {
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
-void ElidedComboBox::resizeEvent(QResizeEvent* event) {
-    QComboBox::resizeEvent(event);
-    updateTip();
-}
-
-void ElidedComboBox::changeEvent(QEvent* event) {
-    QComboBox::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        updateTip();
-}
-
-void ElidedComboBox::updateTip() {
-    Elision::showWholeTextTip(this, currentText(), displayedText() != currentText());
+QString ElidedComboBox::wholeText() const {
+    return currentText();
 }

@@ -2,11 +2,10 @@
 
 #include "gui/common/elision.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 
-ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {
+ElidedLabel::ElidedLabel(QWidget* parent) : ElidedControl(parent) {
     setTextFormat(Qt::PlainText);
 }
 
@@ -45,17 +44,6 @@ void ElidedLabel::paintEvent(QPaintEvent* event) {
     style()->drawItemText(&painter, room, align, palette(), isEnabled(), shown, foregroundRole());
 }
 
-void ElidedLabel::resizeEvent(QResizeEvent* event) {
-    QLabel::resizeEvent(event);
-    updateTip();
-}
-
-void ElidedLabel::changeEvent(QEvent* event) {
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        updateTip();
-}
-
-void ElidedLabel::updateTip() {
-    Elision::showWholeTextTip(this, text(), displayedText() != text());
+QString ElidedLabel::wholeText() const {
+    return text();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "gui/common/elidedcontrol.h"
+
 #include <QLabel>
 
 // A one-line label for a text that comes from the teacher's data (a name, a caption built from a file
 // name). text() is always the whole text; when it is wider than the label, the label draws it cut at the
 // right with "…" and shows the whole text as its tooltip. It follows changes of size, font and text.
-class ElidedLabel : public QLabel {
+class ElidedLabel : public ElidedControl<QLabel> {
     Q_OBJECT
 public:
     explicit ElidedLabel(QWidget* parent = nullptr);
@@ -15,15 +17,11 @@ public:
     void setText(const QString& text);
     void clear();
     // What the label draws: text(), or its cut form.
-    QString displayedText() const;
+    QString displayedText() const override;
     // The width the text has inside the frame and margins.
     int textWidth() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
-    void updateTip();
+    QString wholeText() const override;
 };

@@ -2,7 +2,6 @@
 
 #include "gui/common/elision.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
 
@@ -14,7 +13,7 @@ constexpr int VerticalMargin = 1;
 
 } // namespace
 
-ElidedLineEdit::ElidedLineEdit(QWidget* parent) : QLineEdit(parent) {
+ElidedLineEdit::ElidedLineEdit(QWidget* parent) : ElidedControl(parent) {
     connect(this, &QLineEdit::textChanged, this, &ElidedLineEdit::updateTip);
 }
 
@@ -52,17 +51,6 @@ void ElidedLineEdit::paintEvent(QPaintEvent* event) {
     painter.drawText(textRect(), static_cast<int>(horizontal | Qt::AlignVCenter), shown);
 }
 
-void ElidedLineEdit::resizeEvent(QResizeEvent* event) {
-    QLineEdit::resizeEvent(event);
-    updateTip();
-}
-
-void ElidedLineEdit::changeEvent(QEvent* event) {
-    QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        updateTip();
-}
-
-void ElidedLineEdit::updateTip() {
-    Elision::showWholeTextTip(this, text(), displayedText() != text());
+QString ElidedLineEdit::wholeText() const {
+    return text();
 }
