@@ -22,12 +22,18 @@ void ElidedLabel::clear() {
     setText(QString());
 }
 
+void ElidedLabel::setElideMode(Qt::TextElideMode mode) {
+    elideMode_ = mode;
+    updateTip();
+    update();
+}
+
 int ElidedLabel::textWidth() const {
     return contentsRect().width() - 2 * margin();
 }
 
 QString ElidedLabel::displayedText() const {
-    return Elision::elided(fontMetrics(), text(), textWidth());
+    return Elision::elided(fontMetrics(), text(), textWidth(), false, elideMode_);
 }
 
 void ElidedLabel::paintEvent(QPaintEvent* event) {

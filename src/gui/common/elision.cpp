@@ -10,11 +10,12 @@
 #include <algorithm>
 #include <functional>
 
-QString Elision::elided(const QFontMetrics& metrics, const QString& text, int width, bool mnemonic) {
+QString Elision::elided(const QFontMetrics& metrics, const QString& text, int width, bool mnemonic,
+                        Qt::TextElideMode mode) {
     const int flags = mnemonic ? Qt::TextShowMnemonic : 0;
     if (metrics.size(flags | Qt::TextSingleLine, text).width() <= width)
         return text;
-    return metrics.elidedText(text, Qt::ElideRight, std::max(0, width), flags);
+    return metrics.elidedText(text, mode, std::max(0, width), flags);
 }
 
 void Elision::showWholeTextTip(QWidget* control, const QString& text, bool cut, bool mnemonic) {

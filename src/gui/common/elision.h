@@ -12,9 +12,11 @@ class QWidget;
 // control stays whole; only what is drawn changes.
 namespace Elision {
 
-// The text as drawn in width pixels: itself when it fits, otherwise cut with "…". With mnemonic, an "&"
-// marks an access key (drawn underlined, not as a character) and "&&" stands for one "&".
-QString elided(const QFontMetrics& metrics, const QString& text, int width, bool mnemonic = false);
+// The text as drawn in width pixels: itself when it fits, otherwise cut with "…" (at the right, unless mode
+// says otherwise). With mnemonic, an "&" marks an access key (drawn underlined, not as a character) and "&&"
+// stands for one "&".
+QString elided(const QFontMetrics& metrics, const QString& text, int width, bool mnemonic = false,
+               Qt::TextElideMode mode = Qt::ElideRight);
 
 // The tooltip that goes with it: the whole text while it is shown cut, none while it fits. Mnemonic "&"
 // marks are left out of the tooltip.

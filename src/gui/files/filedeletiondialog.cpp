@@ -1,5 +1,7 @@
 #include "gui/files/filedeletiondialog.h"
 
+#include "gui/common/elidedlabel.h"
+
 #include "gui/files/drives.h"
 #include "gui/files/listedfile.h"
 #include "gui/platform/messages.h"
@@ -58,7 +60,11 @@ FileDeletionDialog::FileDeletionDialog(QWidget* parent, const QStringList& drive
     auto* label2 = heading(QStringLiteral("Label2"), PatternLabel, this);
     label2->setFrameShape(QFrame::Box);
     label2->setAlignment(Qt::AlignCenter);
-    label5_ = heading(QStringLiteral("Label5"), QString(), this);
+    // The path of the folder or of the file about to be deleted: a long one is cut in the middle, so that
+    // the name at its end stays in view.
+    label5_ = new ElidedLabel(this);
+    label5_->setObjectName(QStringLiteral("Label5"));
+    label5_->setElideMode(Qt::ElideMiddle);
     label5_->setFrameShape(QFrame::Box);
     label5_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QStringList>
 
+class ElidedLabel;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -46,7 +47,7 @@ private:
     QComboBox* drive1_ = nullptr;
     QListWidget* dir1_ = nullptr;
     QListWidget* file1_ = nullptr;
-    QLabel* label5_ = nullptr;
+    ElidedLabel* label5_ = nullptr;
     QPushButton* cmddelete_ = nullptr;
     QPushButton* cmdcancel_ = nullptr;
 };

@@ -23,6 +23,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -85,7 +87,7 @@ QString judge(const QString& name, const QFontMetrics& metrics, const QString& t
         QString whole = text;
         if (mnemonic)
             whole.replace(QStringLiteral("&&"), QString(QChar(0))).remove(u'&').replace(QChar(0), u'&');
-        if (!shown.endsWith(Ellipsis) || tip != whole)
+        if (!shown.contains(Ellipsis) || tip != whole)
             return QStringLiteral("%1 cuts \"%2\" without \"…\" and the whole text as tooltip")
                 .arg(name, text.left(40));
     }
@@ -101,10 +103,11 @@ QStringList labelProblems(QLabel* label) {
         return {};
     const QRect room =
         label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
-    if (label->wordWrap()) {
-        const QRect needed = label->fontMetrics().boundingRect(room, Qt::TextWordWrap, label->text());
+    if (label->wordWrap() || label->text().contains(u'\n')) {
+        const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+        const QRect needed = label->fontMetrics().boundingRect(room, flags, label->text());
         if (needed.height() > room.height() || needed.width() > room.width())
-            return {describe(label) + QStringLiteral(" clips its wrapped text")};
+            return {describe(label) + QStringLiteral(" clips its text of several lines")};
         return {};
     }
     auto* elided = qobject_cast<ElidedLabel*>(label);
@@ -241,12 +244,38 @@ class TestTextFits : public QObject {
     QTemporaryDir dir_;
     QString classPath_;
     QString planPath_;
+    QString deepFolder_;
 
     // Opens the window called name with the widest data, as a user gets to it; returns it, or nullptr.
     QWidget* openWindow(MainWindow& w, const QString& name) {
         if (name == u"form7") {
             w.commandStartupForm();
             return shownWindow(name);
+        }
+        if (name == u"Form8") {
+            w.commandAbout();
+            return shownWindow(name);
+        }
+        if (name == u"HelpViewer") {
+            w.commandHelpSearch();
+            return shownWindow(name);
+        }
+        if (name == u"frmdelete") {
+            // The dialog starts on the current folder: one that holds a class file, a plan and a folder
+            // with the longest names, inside a folder whose path is wider than the dialog.
+            QDir::setCurrent(deepFolder_);
+            w.commandDelete();
+            QWidget* dialog = shownWindow(name);
+            auto* files = dialog ? dialog->findChild<QListWidget*>(QStringLiteral("File1")) : nullptr;
+            auto* folders = dialog ? dialog->findChild<QListWidget*>(QStringLiteral("Dir1")) : nullptr;
+            if (!files || files->count() != 2 || !folders ||
+                folders->findItems(wide(60), Qt::MatchContains).isEmpty())
+                return nullptr;
+            // A file chosen: the label under the lists shows its whole path.
+            files->setCurrentRow(0);
+            QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
+                              files->visualItemRect(files->item(0)).center());
+            return dialog;
         }
         if (name == u"form3" || name == u"listform") {
             w.commandGradesMode();
@@ -375,6 +404,15 @@ private slots:
         planPath_ = dir_.filePath(wide(8) + QStringLiteral(".pln"));
         QFile planFile(planPath_);
         QVERIFY(planFile.open(QIODevice::WriteOnly) && planFile.write(bytes) == bytes.size());
+
+        // A folder deep enough for a path wider than any dialog, holding long-named files and a folder.
+        deepFolder_ = dir_.path();
+        for (int level = 0; level < 4; ++level)
+            deepFolder_ += QLatin1Char('/') + wide(30);
+        QVERIFY(QDir().mkpath(deepFolder_ + QLatin1Char('/') + wide(60)));
+        for (const QString& path : {classPath_, planPath_})
+            QVERIFY(QFile::copy(path, deepFolder_ + QLatin1Char('/') + wide(60) + QLatin1Char('.') +
+                                          QFileInfo(path).suffix()));
     }
 
     void cleanup() { Zoom::change(Zoom::Minimum); }
@@ -384,8 +422,9 @@ private slots:
         QTest::addColumn<int>("zoom");
         // What fits at 100 % fits at every zoom, as long as the text is measured as the window is drawn.
         for (int zoom : {100, 200})
-            for (const char* name : {"form7", "frmlistbox", "frmgradentry", "listform", "form3", "addstudent",
-                                     "Form4", "Reportfrm", "Form1", "form12", "form2", "Form5"})
+            for (const char* name :
+                 {"form7", "frmlistbox", "frmgradentry", "listform", "form3", "addstudent", "Form4",
+                  "Reportfrm", "Form1", "form12", "form2", "Form5", "Form8", "HelpViewer", "frmdelete"})
                 QTest::addRow("%s at %d %%", name, zoom) << QString::fromLatin1(name) << zoom;
     }
     void everyControlShowsItsWholeTextOrElidesIt() {

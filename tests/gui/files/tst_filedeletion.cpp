@@ -1,6 +1,7 @@
 // The File Deletion dialog, driven as a user would: clicks in its lists, its buttons, the keyboard, and
 // the answers to its message boxes.
 
+#include "gui/common/elidedlabel.h"
 #include "gui/files/drives.h"
 #include "gui/files/filedeletiondialog.h"
 #include "testutil.h"
@@ -152,6 +153,24 @@ private slots:
         QCOMPARE(seen->title, QStringLiteral("Delete?"));
         QCOMPARE(seen->icon, QMessageBox::Critical);
         QCOMPARE(seen->buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    }
+
+    // A path wider than the dialog is cut in the middle: the file about to be deleted stays in view, and the
+    // whole path is the tooltip.
+    void aLongPathKeepsTheFileNameInView() {
+        const QString deep = QStringLiteral("long/%1/%1/%1").arg(QString(40, u'W'));
+        const QString folder = folderWith(deep, {QStringLiteral("class1.grd")});
+        FileDeletionDialog dialog;
+        show(dialog);
+        clickItem(child<QListWidget>(&dialog, QStringLiteral("File1")), QStringLiteral("class1.grd"));
+        auto* line = child<ElidedLabel>(&dialog, QStringLiteral("Label5"));
+        const QString whole = QStringLiteral("Path: ") + folder + QStringLiteral("/class1.grd");
+        QCOMPARE(line->text(), whole);
+        QVERIFY2(line->displayedText().contains(QChar(0x2026)), qPrintable(line->displayedText()));
+        QVERIFY(line->displayedText().startsWith(QStringLiteral("Path: /")));
+        QVERIFY(line->displayedText().endsWith(QStringLiteral("W/class1.grd")));
+        QVERIFY(line->fontMetrics().horizontalAdvance(line->displayedText()) <= line->textWidth());
+        QCOMPARE(line->toolTip(), whole);
     }
 
     void theWarningDecides_data() {
