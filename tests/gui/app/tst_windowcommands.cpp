@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -100,9 +101,14 @@ class TestWindowCommands : public QObject {
             dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
             return &w;
         }
-        if (situation == u"New plan") {
+        if (situation == u"New plan" || situation == u"Custom period names") {
             w.commandNew();
-            return shownWindow(QStringLiteral("Form1"));
+            QWidget* dialog = shownWindow(QStringLiteral("Form1"));
+            if (!dialog || situation == u"New plan")
+                return dialog;
+            dialog->findChild<QRadioButton*>(QStringLiteral("optcustom"))->click();
+            dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+            return shownWindow(QStringLiteral("form12"));
         }
         if (situation == u"class report") {
             classScreen(GradeTabStrip::EditGrid);
@@ -158,6 +164,7 @@ private slots:
             {"lesson editor", "lessoneditor.html", ""},
             {"New class", "newclass.html", ""},
             {"New plan", "newplan.html", ""},
+            {"Custom period names", "newplan.html", ""},
             {"class report", "classreports.html", ""},
             {"lesson Print", "lessonprint.html", ""},
             {"Add a Student", "addstudent.html", ""},
