@@ -15,6 +15,7 @@
 #include "gui/grades/gradefilecommands.h"
 #include "gui/help/aboutdialog.h"
 #include "gui/help/disclaimer.h"
+#include "gui/help/helptopics.h"
 #include "gui/help/helpviewer.h"
 #include "gui/lessons/lessoncommands.h"
 #include "gui/lessons/lessoneditorscreen.h"
@@ -26,6 +27,7 @@
 #include "gui/reports/gradereportscreen.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
@@ -236,6 +238,13 @@ void MainWindow::buildMenus() {
     connect(startup, &QAction::triggered, this, &MainWindow::commandStartupForm);
     connect(disclaimer, &QAction::triggered, this, &MainWindow::commandDisclaimer);
     connect(about, &QAction::triggered, this, &MainWindow::commandAbout);
+    // F1 from any of the program's windows; no menu item, so the Help menu stays as it is.
+    auto* helpKey = new QAction(this);
+    helpKey->setObjectName(QStringLiteral("helpOnScreen"));
+    helpKey->setShortcut(QKeySequence(Qt::Key_F1));
+    helpKey->setShortcutContext(Qt::ApplicationShortcut);
+    addAction(helpKey);
+    connect(helpKey, &QAction::triggered, this, &MainWindow::commandHelpOnScreen);
 }
 
 void MainWindow::buildZoomItems(QMenu* options) {
@@ -503,6 +512,18 @@ void MainWindow::commandHelpSearch() {
     if (!helpViewer_)
         helpViewer_ = new HelpViewer(this);
     helpViewer_->showSearch(QString());
+}
+
+void MainWindow::commandHelpOnScreen() {
+    // The dialog in front, else the working screen, else the mode with no document open.
+    QString page = HelpTopics::pageFor(QApplication::activeWindow());
+    if (page.isEmpty())
+        page = HelpTopics::pageFor(screens_->active());
+    if (page.isEmpty())
+        page = HelpTopics::noDocumentPage(session_.activeMode == Session::Lessons);
+    if (!helpViewer_)
+        helpViewer_ = new HelpViewer(this);
+    helpViewer_->showTopic(page);
 }
 
 void MainWindow::commandDisclaimer() {

@@ -85,6 +85,8 @@ public:
     void commandStartupForm();
     void commandHelpContents();
     void commandHelpSearch();
+    // F1: the help page of the screen or dialog in front.
+    void commandHelpOnScreen();
     void commandDisclaimer();
     void commandAbout();
 

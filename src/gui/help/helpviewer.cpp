@@ -106,15 +106,26 @@ void HelpViewer::showSearch(const QString& keyword) {
 }
 
 void HelpViewer::showPage(const QString& page) {
-    const QString path = QDir(folder_).filePath(page);
+    const qsizetype hash = page.indexOf(u'#');
+    const QString file = page.left(hash);
+    const QString path = QDir(folder_).filePath(file);
     if (folder_.isEmpty() || !QFileInfo(QDir(folder_).filePath(HelpFolder::ContentsPage)).isFile())
         showMissingManual();
     else if (!QFileInfo(path).isFile())
         browser_->setHtml(
             QStringLiteral("<h2>Page not found</h2><p>The page %1 is missing from the manual.</p>")
-                .arg(page.toHtmlEscaped()));
-    else
-        browser_->setSource(QUrl::fromLocalFile(path));
+                .arg(file.toHtmlEscaped()));
+    else {
+        QUrl url = QUrl::fromLocalFile(path);
+        if (hash >= 0)
+            url.setFragment(page.mid(hash + 1));
+        browser_->setSource(url);
+    }
+}
+
+void HelpViewer::showTopic(const QString& page) {
+    showPage(page);
+    bringToFront();
 }
 
 QString HelpViewer::currentPage() const {

@@ -25,8 +25,11 @@ public:
     // Shows the keyword search with keyword typed in the search box (nothing typed for an empty keyword)
     // and the matching index entries listed; a keyword that matches shows its page as well.
     void showSearch(const QString& keyword = QString());
-    // Shows a page of the manual by its file name, such as "backup.html".
+    // Shows a page of the manual by its file name, such as "backup.html", or a place on it
+    // ("modes.html#grades").
     void showPage(const QString& page);
+    // Shows the page as showPage does and brings the window to the front.
+    void showTopic(const QString& page);
 
     // The manual's folder, empty when no manual was found.
     QString folder() const { return folder_; }

@@ -1,8 +1,12 @@
 // The main window's Help menu and Delete command, driven as a user drives them: each menu item and toolbar
-// button opens its window, contents and search share one help viewer, the About box opens centred on the
-// screen, and every window they open closes with the main window.
+// button opens its window, contents and search share one help viewer, F1 opens it on the page of the screen
+// or dialog in front, the About box opens centred on the screen, and every window they open closes with the
+// main window.
 
+#include "fixtures.h"
 #include "gui/app/mainwindow.h"
+#include "gui/common/gradetabstrip.h"
+#include "gui/common/screenhost.h"
 #include "gui/files/filedeletiondialog.h"
 #include "gui/help/aboutdialog.h"
 #include "gui/help/helpviewer.h"
@@ -10,8 +14,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QTemporaryDir>
+#include <QTextBrowser>
 #include <memory>
 
 using namespace TestUtil;
@@ -32,13 +41,182 @@ QAction* control(MainWindow& w, const QString& name) {
     return w.findChild<QAction*>(name);
 }
 
+// The shown top-level window with that object name, or nullptr.
+QWidget* shownWindow(const QString& name) {
+    const QList<QWidget*> found = shownWindows(name);
+    return found.isEmpty() ? nullptr : found.constFirst();
+}
+
 } // namespace
 
 class TestWindowCommands : public QObject {
     Q_OBJECT
 
+    QTemporaryDir dir_;
+
+    // A private copy of a fixture, so that nothing a test does reaches tests/data.
+    QString copy(const QString& fixture, const QString& as) {
+        const QString target = dir_.filePath(as);
+        QFile::remove(target);
+        QFile::copy(Fixtures::fixture(fixture), target);
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+        return target;
+    }
+
+    // Brings up what the teacher sees in a situation of the F1 table, as the teacher gets there, and
+    // returns the window in front; nullptr when it did not come up.
+    QWidget* bringUp(MainWindow& w, const QString& situation) {
+        const auto classScreen = [&](GradeTabStrip::Tab tab) -> QWidget* {
+            w.openFromCommandLine(copy(QStringLiteral("two-students.grd"), QStringLiteral("class.grd")));
+            if (tab != GradeTabStrip::EditGrid)
+                QTest::mouseClick(w.gradeTabs().caption(tab), Qt::LeftButton);
+            return &w;
+        };
+        const auto plan = [&] {
+            w.openFromCommandLine(copy(QStringLiteral("week-multiline.pln"), QStringLiteral("week.pln")));
+        };
+        if (situation == u"lessons mode, no document")
+            return &w;
+        if (situation == u"grades mode, no document") {
+            w.commandGradesMode();
+            return &w;
+        }
+        if (situation == u"Edit Grid")
+            return classScreen(GradeTabStrip::EditGrid);
+        if (situation == u"Grade Entry")
+            return classScreen(GradeTabStrip::GradeEntry);
+        if (situation == u"Grade Report")
+            return classScreen(GradeTabStrip::GradeReport);
+        if (situation == u"lesson editor") {
+            plan();
+            return &w;
+        }
+        if (situation == u"Name Entry" || situation == u"New class") {
+            w.commandGradesMode();
+            w.commandNew();
+            QWidget* dialog = shownWindow(QStringLiteral("form3"));
+            if (!dialog || situation == u"New class")
+                return dialog;
+            dialog->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("period3"));
+            dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+            return &w;
+        }
+        if (situation == u"New plan" || situation == u"Custom period names") {
+            w.commandNew();
+            QWidget* dialog = shownWindow(QStringLiteral("Form1"));
+            if (!dialog || situation == u"New plan")
+                return dialog;
+            dialog->findChild<QRadioButton*>(QStringLiteral("optcustom"))->click();
+            dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+            return shownWindow(QStringLiteral("form12"));
+        }
+        if (situation == u"class report") {
+            classScreen(GradeTabStrip::EditGrid);
+            w.commandPrint();
+            return shownWindow(QStringLiteral("Form4"));
+        }
+        if (situation == u"lesson Print") {
+            plan();
+            w.commandPrint();
+            return shownWindow(QStringLiteral("Form5"));
+        }
+        if (situation == u"Add a Student") {
+            w.commandGradesMode();
+            w.commandAddStudent();
+            return shownWindow(QStringLiteral("addstudent"));
+        }
+        if (situation == u"File Deletion") {
+            w.commandDelete();
+            return shownWindow(QStringLiteral("frmdelete"));
+        }
+        if (situation == u"Start-up Form") {
+            w.commandStartupForm();
+            return shownWindow(QStringLiteral("form7"));
+        }
+        if (situation == u"About") {
+            w.commandAbout();
+            return shownWindow(QStringLiteral("Form8"));
+        }
+        if (situation == u"help window") {
+            w.commandHelpContents();
+            return w.helpViewer();
+        }
+        return nullptr;
+    }
+
 private slots:
-    void initTestCase() { storeCompleteProfile(); }
+    void initTestCase() {
+        storeCompleteProfile();
+        QVERIFY(dir_.isValid());
+    }
+
+    void f1OpensHelpAtThePageOfTheWindowInFront_data() {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("place");
+        const char* const rows[][3] = {
+            {"lessons mode, no document", "modes.html", "lessons"},
+            {"grades mode, no document", "modes.html", "grades"},
+            {"Edit Grid", "editgrid.html", ""},
+            {"Grade Entry", "gradeentry.html", ""},
+            {"Name Entry", "nameentry.html", ""},
+            {"Grade Report", "gradereport.html", ""},
+            {"lesson editor", "lessoneditor.html", ""},
+            {"New class", "newclass.html", ""},
+            {"New plan", "newplan.html", ""},
+            {"Custom period names", "newplan.html", ""},
+            {"class report", "classreports.html", ""},
+            {"lesson Print", "lessonprint.html", ""},
+            {"Add a Student", "addstudent.html", ""},
+            {"File Deletion", "deletion.html", ""},
+            {"Start-up Form", "profile.html", ""},
+            {"About", "about.html", ""},
+            {"help window", "help.html", ""},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1])
+                                  << QString::fromLatin1(row[2]);
+    }
+    void f1OpensHelpAtThePageOfTheWindowInFront() {
+        QFETCH(QString, situation);
+        QFETCH(QString, page);
+        QFETCH(QString, place);
+        MainWindow w;
+        QWidget* front = bringUp(w, situation);
+        QVERIFY(front);
+        front->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(front));
+        QTest::keyClick(front, Qt::Key_F1);
+
+        HelpViewer* viewer = w.helpViewer();
+        QVERIFY(viewer);
+        QVERIFY(viewer->isVisible());
+        QCOMPARE(viewer->currentPage(), page);
+        const QUrl shown = viewer->findChild<QTextBrowser*>(QStringLiteral("helpBrowser"))->source();
+        QCOMPARE(shown.fileName(), page);
+        QCOMPARE(shown.fragment(), place);
+        QCOMPARE(shownWindows(QStringLiteral("HelpViewer")).size(), 1);
+        // The window that was in front is still there, as it was.
+        QVERIFY(front->isVisible());
+    }
+
+    void f1IsOneKeyForEveryWindow() {
+        MainWindow w;
+        const QList<QAction*> keys = w.findChildren<QAction*>(QStringLiteral("helpOnScreen"));
+        QCOMPARE(keys.size(), 1);
+        QCOMPARE(keys.constFirst()->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(keys.constFirst()->shortcutContext(), Qt::ApplicationShortcut);
+        // F1 asked again on another screen moves the one viewer there.
+        w.commandHelpOnScreen();
+        HelpViewer* viewer = w.helpViewer();
+        QVERIFY(viewer);
+        QCOMPARE(viewer->currentPage(), QStringLiteral("modes.html"));
+        w.openFromCommandLine(copy(QStringLiteral("two-students.grd"), QStringLiteral("again.grd")));
+        w.commandHelpOnScreen();
+        QCOMPARE(w.helpViewer(), viewer);
+        QCOMPARE(viewer->currentPage(), QStringLiteral("editgrid.html"));
+        QCOMPARE(shownWindows(QStringLiteral("HelpViewer")).size(), 1);
+    }
 
     void eachCommandOpensItsWindow_data() {
         QTest::addColumn<QString>("control");

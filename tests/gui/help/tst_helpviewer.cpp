@@ -5,6 +5,8 @@
 #include "gui/help/helpviewer.h"
 #include "testutil.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -91,6 +93,22 @@ private slots:
                                     << "about.html";
         QTest::newRow("a word found only in the text") << "chalkboard"
                                                        << "profile.html";
+        QTest::newRow("CSV") << "CSV"
+                             << "export.html";
+        QTest::newRow("export") << "export"
+                                << "export.html";
+        QTest::newRow("zoom") << "zoom"
+                              << "zoom.html";
+        QTest::newRow("zoom key") << "Ctrl+0"
+                                  << "zoom.html";
+        QTest::newRow("command line") << "command line"
+                                      << "commandline.html";
+        QTest::newRow("export option") << "--export-csv"
+                                       << "commandline.html";
+        QTest::newRow("F1") << "F1"
+                            << "help.html";
+        QTest::newRow("a new file over an old one") << "Replace it?"
+                                                    << "commands.html";
     }
 
     void aKeywordLeadsToItsPage() {
@@ -126,6 +144,43 @@ private slots:
                 QVERIFY2(contents.contains(page),
                          qPrintable(page + QStringLiteral(" is not in the contents")));
         }
+    }
+
+    void theNewPagesAreInTheContentsAndTheIndex_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("export") << "export.html"
+                                << "Exporting a class as a CSV table";
+        QTest::newRow("zoom") << "zoom.html"
+                              << "Making Quillory larger or smaller";
+        QTest::newRow("command line") << "commandline.html"
+                                      << "Starting Quillory from a command line";
+    }
+    void theNewPagesAreInTheContentsAndTheIndex() {
+        QFETCH(QString, page);
+        QFETCH(QString, title);
+        HelpViewer viewer;
+        const QDir folder(viewer.folder());
+        QVERIFY(linkedPages(readPage(folder.filePath(HelpFolder::ContentsPage))).contains(page));
+        // Listed in the index under its title, and shown with that title.
+        const HelpIndex index(viewer.folder());
+        QVERIFY(std::any_of(index.entries().begin(), index.entries().end(),
+                            [&](const HelpIndex::Entry& e) { return e.page == page && e.keyword == title; }));
+        viewer.showPage(page);
+        QCOMPARE(child<QTextBrowser>(&viewer, QStringLiteral("helpBrowser"))->documentTitle(), title);
+    }
+
+    void aTopicShowsItsPlaceOnThePageAndComesToTheFront() {
+        HelpViewer viewer;
+        viewer.showTopic(QStringLiteral("modes.html#grades"));
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        QCOMPARE(viewer.currentPage(), QStringLiteral("modes.html"));
+        auto* browser = child<QTextBrowser>(&viewer, QStringLiteral("helpBrowser"));
+        QCOMPARE(browser->source().fragment(), QStringLiteral("grades"));
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("Grades mode")));
+        // A missing page says so instead of showing the last one.
+        viewer.showTopic(QStringLiteral("nosuchpage.html#top"));
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("nosuchpage.html is missing")));
     }
 
     void aLinkOnTheContentsOpensItsPage() {
