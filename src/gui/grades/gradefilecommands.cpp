@@ -1,6 +1,7 @@
 #include "gui/grades/gradefilecommands.h"
 
 #include "core/grades/csvexport.h"
+#include "core/grades/exporttarget.h"
 #include "core/grades/gradefile.h"
 #include "core/records/datafile.h"
 #include "core/session/session.h"
@@ -15,6 +16,7 @@
 #include "gui/platform/filechooser.h"
 #include "gui/platform/messages.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -62,6 +64,16 @@ void GradeFileCommands::exportTable() {
     if (!chooser.showSave(error))
         return; // a cancel ends Export quietly
     const QString path = DataFile::withExtension(chooser.fileName, QStringLiteral(".csv"));
+    // Never over the open class's file (where its Save writes), another document or a pipe; refused before
+    // "Replace?" is asked.
+    const Session& session = context_.session;
+    const QString classPath =
+        QDir(session.documentFolder.isEmpty() ? QDir::currentPath() : session.documentFolder)
+            .filePath(session.currentFilePath);
+    if (const QString refusal = ExportTarget::refusal(classPath, path); !refusal.isEmpty()) {
+        Messages::fileError(context_.host.dialogParent(), Messages::SaveFailed, refusal);
+        return;
+    }
     if (!chooser.confirmReplace(path))
         return;
     context_.host.setBusy(true);
