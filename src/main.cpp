@@ -1,23 +1,29 @@
 #include "core/session/commandline.h"
+#include "core/session/processsetup.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/quillorystyle.h"
 #include "gui/platform/zoom.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTextStream>
 #include <QTimer>
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
-    if (CommandLine::isConsoleOnly(argc, argv)) {
-        // --help, --version and --export-csv need no window (and no display).
+    ProcessSetup::ignoreFileSizeSignal();
+    QStringList rawArgs;
+    for (int i = 0; i < argc; ++i)
+        rawArgs.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine console = CommandLine::parseRaw(rawArgs);
+    if (console.isConsoleOnly()) {
+        // --help, --version, --export-csv and option errors need no window, so no display: no QApplication.
         QCoreApplication app(argc, argv);
         QTextStream out(stdout);
         QTextStream err(stderr);
-        const QString program = QFileInfo(app.arguments().value(0)).fileName();
-        return CommandLine::parse(app.arguments())
-            .runConsole(program, QStringLiteral(QUILLORY_VERSION), out, err);
+        const QString program = QFileInfo(rawArgs.value(0)).fileName();
+        return console.runConsole(program, QStringLiteral(QUILLORY_VERSION), out, err);
     }
     QApplication app(argc, argv);
     QApplication::setStyle(new QuilloryStyle);

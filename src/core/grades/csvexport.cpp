@@ -2,6 +2,7 @@
 
 #include "core/grades/averages.h"
 #include "core/grades/gradebook.h"
+#include "core/records/numbertext.h"
 
 #include <QStringList>
 
@@ -15,6 +16,22 @@ QString field(const QString& text) {
     QString quoted = text;
     quoted.replace(u'"', QStringLiteral("\"\""));
     return u'"' + quoted + u'"';
+}
+
+QString textCell(const QString& text) {
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    if (!text.isEmpty() && formulaStarts.contains(text.front()))
+        return u'\'' + text;
+    return text;
+}
+
+QString valueCell(const QString& shown) {
+    // A number starts with a digit, a point or its sign; a spreadsheet reads "-5" as minus five.
+    const bool number = !shown.isEmpty() && (shown.front().isDigit() || shown.front() == u'.' ||
+                                             shown.front() == u'-' || shown.front() == u'+');
+    if (number && isNumericText(shown))
+        return shown;
+    return textCell(shown);
 }
 
 namespace {
@@ -47,14 +64,15 @@ QByteArray classTable(const Gradebook& book, int averageStyle) {
     QString text = row(heading);
     const int students = qBound(0, int(book.studentCount), Gradebook::MaxStudents);
     for (int s = 0; s < students; ++s) {
-        QStringList fields{book.studentNames.value(s)};
+        QStringList fields{textCell(book.studentNames.value(s))};
         for (int c : used)
             for (int g = 1; g <= book.gradeCountBound(c); ++g)
-                fields.append(book.grades(g, c, s).display());
+                fields.append(valueCell(book.grades(g, c, s).display()));
         const StudentAverageResult result = studentAverage(book, s);
         for (int c : used)
-            fields.append(applyAverageStyle(result.categoryAverages[std::size_t(c)], averageStyle).display());
-        fields.append(applyAverageStyle(result.average, averageStyle).display());
+            fields.append(valueCell(
+                applyAverageStyle(result.categoryAverages[std::size_t(c)], averageStyle).display()));
+        fields.append(valueCell(applyAverageStyle(result.average, averageStyle).display()));
         text += row(fields);
     }
     return text.toUtf8();

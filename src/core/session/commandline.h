@@ -7,7 +7,8 @@ class QTextStream;
 
 // The program's command line: "quillory [FILE]" starts the window (opening FILE as the Open command
 // would), "--help" and "--version" print and end, and "--export-csv CLASS.grd OUT.csv" writes a class
-// as CSV without opening a window.
+// as CSV without opening a window ("-" as OUT writes it to standard output). Everything but the window,
+// an option error included, runs without a display.
 class CommandLine {
 public:
     enum class Action { Window, Help, Version, ExportCsv, Error };
@@ -15,12 +16,18 @@ public:
     // args as QCoreApplication::arguments() gives them, the program's name first.
     static CommandLine parse(const QStringList& args);
 
-    // Whether the raw arguments ask for console work only (no window needs to be created).
-    static bool isConsoleOnly(int argc, char* argv[]);
+    // The raw arguments as main() receives them, before any QApplication exists, so that help, version,
+    // export and option errors can be told apart from the window and run with no display at all. The window
+    // system's own options ("-platform offscreen", "-style fusion", ...) are passed over, as QApplication
+    // takes them for itself.
+    static CommandLine parseRaw(const QStringList& rawArgs);
+
+    // Console work only: anything but the window.
+    bool isConsoleOnly() const { return action_ != Action::Window; }
 
     Action action() const { return action_; }
     QString file() const { return file_; }     // the document to open, or the class to export
-    QString output() const { return output_; } // the CSV file to write
+    QString output() const { return output_; } // the CSV file to write, "-" for standard output
     QString error() const { return error_; }
 
     static QString usage(const QString& program);
@@ -36,5 +43,10 @@ private:
 };
 
 // Reads the class file at classPath and writes it as CSV (averages in "Decimal" style, as the Edit Grid
-// first shows them) to csvPath; false with error set when either fails.
+// first shows them) to csvPath; false with error set when either fails or csvPath may not take the table
+// (see exporttarget.h), in which case nothing is written.
 bool exportClassCsv(const QString& classPath, const QString& csvPath, QString& error);
+
+// The same table written to out (standard output); false with error set when the class cannot be read or
+// out is the class file itself or fails.
+bool exportClassCsv(const QString& classPath, QTextStream& out, QString& error);

@@ -1,6 +1,7 @@
 #include "gui/grades/gradefilecommands.h"
 
 #include "core/grades/csvexport.h"
+#include "core/grades/exporttarget.h"
 #include "core/grades/gradefile.h"
 #include "core/records/datafile.h"
 #include "core/session/session.h"
@@ -15,6 +16,7 @@
 #include "gui/platform/filechooser.h"
 #include "gui/platform/messages.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -53,7 +55,9 @@ void GradeFileCommands::load(const std::function<OpenOutcome(const DocumentReade
 void GradeFileCommands::exportTable() {
     FileChooser& chooser = context_.chooser;
     chooser.dialogTitle = QStringLiteral("Export");
-    chooser.flags = FileChooser::OverwritePrompt;
+    // The chooser does not ask before replacing: a name that may not take the table is refused first, and
+    // only then is "Replace?" asked.
+    chooser.flags = 0;
     chooser.filter = QStringLiteral("CSV files|*.csv");
     chooser.filterIndex = 1;
     chooser.fileName =
@@ -62,16 +66,31 @@ void GradeFileCommands::exportTable() {
     if (!chooser.showSave(error))
         return; // a cancel ends Export quietly
     const QString path = DataFile::withExtension(chooser.fileName, QStringLiteral(".csv"));
-    if (!chooser.confirmReplace(path))
+    // Never over the open class's file (where its Save writes), another document or a pipe.
+    const Session& session = context_.session;
+    const QString classPath =
+        QDir(session.documentFolder.isEmpty() ? QDir::currentPath() : session.documentFolder)
+            .filePath(session.currentFilePath);
+    QWidget* parent = context_.host.dialogParent();
+    if (const QString refusal = ExportTarget::refusal(classPath, path); !refusal.isEmpty()) {
+        Messages::fileError(parent, Messages::SaveFailed, refusal);
+        return;
+    }
+    if (QFileInfo::exists(path) &&
+        Messages::ask(
+            parent,
+            QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
+            chooser.dialogTitle, QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning,
+            QMessageBox::No) != QMessageBox::Yes)
         return;
     context_.host.setBusy(true);
-    const bool written = DataFile::write(
-        path, CsvExport::classTable(context_.session.book, context_.session.averageStyle), error);
+    const bool written =
+        DataFile::write(path, CsvExport::classTable(session.book, session.averageStyle), error);
     context_.host.setBusy(false);
     if (written)
         context_.host.announceSaved(path);
     else
-        Messages::fileError(context_.host.dialogParent(), Messages::SaveFailed, error);
+        Messages::fileError(parent, Messages::SaveFailed, error);
 }
 
 bool GradeFileCommands::save() {

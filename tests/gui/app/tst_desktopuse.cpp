@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <sys/stat.h>
 
 using namespace Fixtures;
 using namespace TestUtil;
@@ -213,6 +214,93 @@ private slots:
                  qPrintable(box->text));
         QVERIFY(!QFile::exists(out));
         QVERIFY(!w.isBusy());
+    }
+
+    void exportRefusesTheClassOtherDocumentsAndPipes_data() {
+        QTest::addColumn<QString>("typed"); // the name typed into the chooser
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("the open class's own file") << "class.grd"
+                                                   << "is the class being exported";
+        QTest::newRow("a link to the open class") << "link.csv"
+                                                  << "is the class being exported";
+        QTest::newRow("a lesson plan") << "week.pln"
+                                       << "is named as a class, lesson plan or backup";
+        QTest::newRow("a class backup") << "class.bup"
+                                        << "is named as a class, lesson plan or backup";
+        QTest::newRow("a class under another name") << "copy.txt"
+                                                    << "holds a class";
+        QTest::newRow("a pipe") << "pipe.csv"
+                                << "is a pipe, not a file";
+    }
+    // Refused with the reason before "Replace?" is asked; the class on disk, the target and the unsaved
+    // edit stay as they were, so Close still asks.
+    void exportRefusesTheClassOtherDocumentsAndPipes() {
+        QFETCH(QString, typed);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("class.grd"));
+        QVERIFY(QFile::copy(fixture("two-students.grd"), path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(QFile::link(path, folder.filePath(QStringLiteral("link.csv"))));
+        QVERIFY(QFile::copy(fixture("week-multiline.pln"), folder.filePath(QStringLiteral("week.pln"))));
+        QVERIFY(QFile::copy(fixture("two-students.grd"), folder.filePath(QStringLiteral("class.bup"))));
+        QVERIFY(QFile::copy(fixture("two-students.grd"), folder.filePath(QStringLiteral("copy.txt"))));
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe.csv"))).constData(), 0600),
+                 0);
+        const QString target = folder.filePath(typed);
+        const QByteArray classBefore = fileBytes(path);
+        const QByteArray targetBefore = QFileInfo(target).isFile() ? fileBytes(target) : QByteArray();
+
+        MainWindow w;
+        w.openFromCommandLine(path);
+        w.session().book.studentNames[0] = QStringLiteral("Edited, Name");
+        w.session().setUnsavedChanges(true);
+        auto chooser = answerFileDialog(target);
+        auto box = answerMessageBox(QMessageBox::Yes);
+        w.exportItem()->trigger();
+        QVERIFY(chooser->seen);
+        QVERIFY(box->seen);
+        QCOMPARE(box->title, QStringLiteral("Error!"));
+        QCOMPARE(box->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY2(box->text.startsWith(QStringLiteral("Unable to SAVE this file. ") +
+                                      QDir::toNativeSeparators(target) + u' ' + reason),
+                 qPrintable(box->text));
+        QCOMPARE(fileBytes(path), classBefore);
+        QCOMPARE(QFileInfo(target).isFile(), !targetBefore.isEmpty());
+        if (!targetBefore.isEmpty())
+            QCOMPARE(fileBytes(target), targetBefore);
+        QVERIFY(QFileInfo(folder.filePath(QStringLiteral("link.csv"))).isSymLink());
+        QVERIFY(w.session().hasUnsavedChanges());
+        QVERIFY(!w.isBusy());
+        auto closeBox = answerMessageBox(QMessageBox::Cancel);
+        w.commandClose();
+        QVERIFY(closeBox->seen); // the edit is still there to be saved
+        w.session().setUnsavedChanges(false);
+    }
+
+    void exportAsksBeforeReplacingAnEarlierTable() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("class.grd"));
+        QVERIFY(QFile::copy(fixture("two-students.grd"), path));
+        const QString out = folder.filePath(QStringLiteral("class.csv"));
+        {
+            QFile file(out);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("earlier\r\n");
+        }
+        MainWindow w;
+        w.openFromCommandLine(path);
+        for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+            auto chooser = answerFileDialog(out);
+            auto box = answerMessageBox(answer);
+            w.exportItem()->trigger();
+            QVERIFY(chooser->seen);
+            QVERIFY(box->seen);
+            QCOMPARE(box->title, QStringLiteral("Export"));
+            QCOMPARE(box->text, QStringLiteral("class.csv already exists.\nDo you want to replace it?"));
+            QCOMPARE(box->defaultButton, QMessageBox::No);
+            QCOMPARE(fileBytes(out).startsWith("Student,"), answer == QMessageBox::Yes);
+        }
     }
 
     void savesNameTheFullPath() {

@@ -1,0 +1,249 @@
+// The real quillory program run as a child process: the export never replaces the class it reads, nor a
+// pipe, "-" writes the table to standard output, a file-size limit is reported instead of killing the
+// program, and the paths that need no window work with no display at all.
+#include "core/grades/averages.h"
+#include "core/grades/csvexport.h"
+#include "core/grades/gradebook.h"
+#include "core/grades/gradefile.h"
+#include "fixtures.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using Fixtures::fileBytes;
+using Fixtures::fixture;
+
+namespace {
+
+struct Run {
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int code = -1;
+    QByteArray out;
+    QString err;
+};
+
+// Runs the program with args in folder; fileSizeLimit >= 0 sets RLIMIT_FSIZE in the child, whose SIGXFSZ is
+// put back to the default first, so only the program itself can be what ignores it.
+Run runProgram(const QStringList& args, const QString& folder, const QProcessEnvironment& env,
+               long fileSizeLimit = -1) {
+    QProcess process;
+    process.setProgram(QStringLiteral(QUILLORY_BINARY));
+    process.setArguments(args);
+    process.setWorkingDirectory(folder);
+    process.setProcessEnvironment(env);
+    process.setChildProcessModifier([fileSizeLimit] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        if (fileSizeLimit >= 0) {
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = rlim_t(fileSizeLimit);
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+    });
+    process.start();
+    Run run;
+    if (!process.waitForStarted() || !process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        run.err = QStringLiteral("the program did not finish");
+        return run;
+    }
+    run.status = process.exitStatus();
+    run.code = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+// The test's environment without any display: no platform named, no X server, no Wayland.
+QProcessEnvironment noDisplay() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return env;
+}
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString classPath;
+    QByteArray classBytes;
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        QVERIFY(QFileInfo(QStringLiteral(QUILLORY_BINARY)).isExecutable());
+        classPath = dir.filePath(QStringLiteral("self.grd"));
+        QVERIFY(QFile::copy(QStringLiteral(QUILLORY_EXAMPLES "/Period 3 Science.grd"), classPath));
+        QFile::setPermissions(classPath, QFile::ReadOwner | QFile::WriteOwner);
+        classBytes = fileBytes(classPath);
+        QVERIFY(!classBytes.isEmpty());
+    }
+
+    void exportOverTheClassItselfIsRefused_data() {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("the same name") << QStringLiteral("self.grd");
+        QTest::newRow("through a link") << QStringLiteral("link.csv");
+        QTest::newRow("a second hard link") << QStringLiteral("hard.csv");
+    }
+    void exportOverTheClassItselfIsRefused() {
+        QFETCH(QString, target);
+        QFile::remove(dir.filePath(QStringLiteral("link.csv")));
+        QFile::remove(dir.filePath(QStringLiteral("hard.csv")));
+        QVERIFY(QFile::link(QStringLiteral("self.grd"), dir.filePath(QStringLiteral("link.csv"))));
+        QCOMPARE(::link(QFile::encodeName(classPath).constData(),
+                        QFile::encodeName(dir.filePath(QStringLiteral("hard.csv"))).constData()),
+                 0);
+
+        const Run run = runProgram({QStringLiteral("--export-csv"), QStringLiteral("self.grd"), target},
+                                   dir.path(), noDisplay());
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QCOMPARE(run.code, 1);
+        QVERIFY2(run.err.startsWith(QStringLiteral("quillory: ") + target +
+                                    QStringLiteral(" is the class being exported;")),
+                 qPrintable(run.err));
+        QCOMPARE(fileBytes(classPath), classBytes);
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("link.csv"))).isSymLink());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 (QStringList{"hard.csv", "link.csv", "self.grd"}));
+    }
+
+    // A pipe with no reader would block a writer that opened it; the export refuses it without opening it,
+    // and it stays a pipe.
+    void exportOntoAPipeIsRefusedWithoutBlocking() {
+        const QString pipe = dir.filePath(QStringLiteral("table.csv"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const Run run = runProgram({QStringLiteral("--export-csv"), QStringLiteral("self.grd"), pipe},
+                                   dir.path(), noDisplay());
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QCOMPARE(run.code, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("is a pipe, not a file")), qPrintable(run.err));
+        struct stat status {};
+        QCOMPARE(::lstat(QFile::encodeName(pipe).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+        QFile::remove(pipe);
+        QCOMPARE(fileBytes(classPath), classBytes);
+    }
+
+    void dashWritesTheTableToStandardOutput() {
+        const Run run =
+            runProgram({QStringLiteral("--export-csv"), QStringLiteral("self.grd"), QStringLiteral("-")},
+                       dir.path(), noDisplay());
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QCOMPARE(run.code, 0);
+        QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+        Gradebook book;
+        QString error;
+        QVERIFY(readGradeRecords(classBytes, book, error));
+        QCOMPARE(run.out, CsvExport::classTable(book, DecimalStyle));
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("-"))));
+        QCOMPARE(fileBytes(classPath), classBytes);
+    }
+
+    // A class whose names a spreadsheet would run as formulas: they come out as texts, the grades as numbers.
+    void exportedNamesAreNoFormulas() {
+        Gradebook book;
+        book.giveFullShape();
+        book.studentCount = 2;
+        book.studentNames[0] = QStringLiteral("=cmd|' /C calc'!A0");
+        book.studentNames[1] = QStringLiteral("@SUM(A1)");
+        book.weights[1] = QStringLiteral("100");
+        book.gradeCounts[1] = 1;
+        book.grades(1, 1, 0) = QStringLiteral("-5");
+        book.grades(1, 1, 1) = QStringLiteral("90");
+        QByteArray bytes;
+        QString error;
+        QVERIFY(writeGradeRecords(book, bytes, error));
+        const QString hostile = dir.filePath(QStringLiteral("hostile.grd"));
+        QFile file(hostile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+
+        const Run run = runProgram({QStringLiteral("--export-csv"), hostile, QStringLiteral("-")}, dir.path(),
+                                   noDisplay());
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.out, QByteArray("Student,Homework 1,Homework average,Grand average\r\n"
+                                     "'=cmd|' /C calc'!A0,-5,-5,-5\r\n"
+                                     "'@SUM(A1),90,90,90\r\n"));
+    }
+
+    // Under a file-size limit the write fails with "File too large": reported like a full disk, the
+    // program not killed by SIGXFSZ, the existing table untouched and no temporary file left.
+    void exportUnderAFileSizeLimitIsReported() {
+        const QString out = dir.filePath(QStringLiteral("limited.csv"));
+        {
+            QFile file(out);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("earlier table\r\n");
+        }
+        const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        const Run run = runProgram({QStringLiteral("--export-csv"), QStringLiteral("self.grd"), out},
+                                   dir.path(), noDisplay(), 64);
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QCOMPARE(run.code, 1);
+        QCOMPARE(run.err, QStringLiteral("quillory: cannot write %1: %2 (%1)\n")
+                              .arg(QDir::toNativeSeparators(out), QString::fromLocal8Bit(strerror(EFBIG))));
+        QCOMPARE(fileBytes(out), QByteArray("earlier table\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), before);
+        QCOMPARE(fileBytes(classPath), classBytes);
+    }
+
+    void consoleWorkNeedsNoDisplay_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("output"); // the start of standard output
+        QTest::addColumn<QString>("error");  // the start of standard error
+
+        QTest::newRow("unknown option") << QStringList{"-x"} << 2 << QString()
+                                        << "quillory: Unknown option -x.\nTry 'quillory --help'.\n";
+        QTest::newRow("unknown long option")
+            << QStringList{"--frobnicate"} << 2 << QString() << "quillory: Unknown option --frobnicate.";
+        QTest::newRow("two files") << QStringList{"a.grd", "b.grd"} << 2 << QString()
+                                   << "quillory: Only one file can be opened at a time.";
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: quillory [FILE]\n" << QString();
+        QTest::newRow("short help") << QStringList{"-h"} << 0 << "Usage: quillory [FILE]\n" << QString();
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "Quillory " << QString();
+        QTest::newRow("help after a window system option")
+            << QStringList{"-style", "fusion", "--help"} << 0 << "Usage: quillory [FILE]\n"
+            << QString();
+        QTest::newRow("export") << QStringList{"--export-csv", "self.grd", "nodisplay.csv"} << 0 << QString()
+                                << QString();
+        QTest::newRow("export without its files")
+            << QStringList{"--export-csv", "self.grd"} << 2 << QString()
+            << "quillory: --export-csv needs a class file and a CSV file name.";
+    }
+    void consoleWorkNeedsNoDisplay() {
+        QFETCH(QStringList, args);
+        QFETCH(int, code);
+        QFETCH(QString, output);
+        QFETCH(QString, error);
+        const Run run = runProgram(args, dir.path(), noDisplay());
+        QCOMPARE(run.status, QProcess::NormalExit); // an abort for want of a platform plugin is a crash
+        QCOMPARE(run.code, code);
+        QVERIFY2(QString::fromUtf8(run.out).startsWith(output), run.out.constData());
+        if (output.isEmpty())
+            QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.startsWith(error), qPrintable(run.err));
+        if (error.isEmpty())
+            QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+        if (args.contains(QStringLiteral("nodisplay.csv")))
+            QVERIFY(fileBytes(dir.filePath(QStringLiteral("nodisplay.csv"))).startsWith("Student,"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
