@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 ClassDocument::ClassDocument(QObject* parent) : EditableDocument(parent) {}
 
@@ -15,9 +16,7 @@ QString ClassDocument::categoryName(int category) {
 
 // ---- Whole documents ----------------------------------------------------------------------------------
 
-void ClassDocument::resetTo(const Gradebook& book) {
-    endBatch();
-    book_ = book;
+void ClassDocument::startHistory() {
     if (book_.isFullShape())
         for (int c = 1; c <= Gradebook::CategoryCount; ++c)
             book_.categoryNames[c] = categoryName(c);
@@ -25,8 +24,25 @@ void ClassDocument::resetTo(const Gradebook& book) {
     emit documentReset();
 }
 
-void ClassDocument::reset(const Gradebook& book) {
-    resetTo(book);
+void ClassDocument::resetTo(Gradebook&& book) {
+    endBatch();
+    book_ = std::move(book);
+    startHistory();
+}
+
+void ClassDocument::reset(Gradebook book) {
+    resetTo(std::move(book));
+}
+
+bool ClassDocument::load(const std::function<bool(Gradebook&)>& read) {
+    endBatch();
+    clearHistory(); // the commands of the class before refer to cells about to be refilled
+    book_.giveFullShape();
+    const bool ok = read(book_);
+    if (!ok)
+        book_.empty();
+    startHistory();
+    return ok;
 }
 
 void ClassDocument::clear() {
@@ -44,7 +60,7 @@ void ClassDocument::newClass(const QStringList& names) {
     for (qsizetype s = 0; s < count; ++s)
         book.studentNames[s] = names[s];
     book.studentCount = static_cast<std::int16_t>(count);
-    resetTo(book);
+    resetTo(std::move(book));
 }
 
 // ---- Rules ------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class ClassEditCommand;
 
@@ -24,7 +25,11 @@ public:
     // ---- Whole documents: each starts an empty history with the document unmodified.
     // A class read from its file (Open, Restore, Add a Student before the student is added). A class in
     // full shape gets the fixed category names.
-    void reset(const Gradebook& book);
+    void reset(Gradebook book);
+    // Reads a class into the document's own Gradebook, given the full shape first, as reading a file
+    // does (read is readGradeRecords over the file's bytes). On failure the document is emptied. Reuses
+    // the cells of the class open before, which a large class reads faster.
+    bool load(const std::function<bool(Gradebook&)>& read);
     // No class: the emptied shape (Close, a failed open).
     void clear();
     // A new class: full shape, every weight and grade count the number 0, no grades, and the names taken
@@ -99,7 +104,9 @@ private:
     static bool isNameAllowed(const QString& name);
     // Pushes command when it changes anything; otherwise drops it.
     void record(ClassEditCommand* command);
-    void resetTo(const Gradebook& book);
+    void resetTo(Gradebook&& book);
+    // The new history and announcement of a class now in book_.
+    void startHistory();
 
     Gradebook book_;
 };

@@ -4,6 +4,7 @@
 #include "core/lessons/plantext.h"
 
 #include <memory>
+#include <utility>
 
 PlanDocument::PlanDocument(QObject* parent) : EditableDocument(parent) {
     // Undo and Redo, whoever asks for them, end the typing run: what is typed next is a new step.
@@ -26,21 +27,21 @@ QString PlanDocument::periodName(int period) const {
 
 // ---- Whole documents ----------------------------------------------------------------------------------
 
-void PlanDocument::resetTo(const LessonPlan& plan) {
-    plan_ = plan;
+void PlanDocument::resetTo(LessonPlan&& plan) {
+    plan_ = std::move(plan);
     clearHistory();
     endTextRun();
     emit documentReset();
 }
 
-void PlanDocument::reset(const LessonPlan& plan) {
-    resetTo(plan);
+void PlanDocument::reset(LessonPlan plan) {
+    resetTo(std::move(plan));
 }
 
 void PlanDocument::clear() {
     LessonPlan none;
     none.empty();
-    resetTo(none);
+    resetTo(std::move(none));
 }
 
 void PlanDocument::newPlan(const QStringList& periodNames) {
@@ -51,7 +52,7 @@ void PlanDocument::newPlan(const QStringList& periodNames) {
     else
         for (int p = 0; p < LessonPlan::PeriodCount; ++p)
             plan.periodNames[p] = periodNames.value(p);
-    resetTo(plan);
+    resetTo(std::move(plan));
 }
 
 // ---- Editor -----------------------------------------------------------------------------------------

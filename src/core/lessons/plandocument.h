@@ -24,7 +24,7 @@ public:
 
     // ---- Whole documents: each starts an empty history with the document unmodified.
     // A plan read from its file (Open, Restore).
-    void reset(const LessonPlan& plan);
+    void reset(LessonPlan plan);
     // No plan: the emptied shape (Close, a failed open).
     void clear();
     // A new plan (New): every text empty, the seven period names given (Default, Custom, Duplicate),
@@ -60,7 +60,7 @@ private:
     void writeText(int index, const QString& text);
     void writePeriodNames(const QStringList& names);
 
-    void resetTo(const LessonPlan& plan);
+    void resetTo(LessonPlan&& plan);
     QString periodName(int period) const;
 
     LessonPlan plan_;

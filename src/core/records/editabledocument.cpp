@@ -17,6 +17,16 @@ void EditableDocument::markSaved() {
     updateModified();
 }
 
+void EditableDocument::undo() {
+    if (stack_.canUndo())
+        stack_.undo();
+}
+
+void EditableDocument::redo() {
+    if (stack_.canRedo())
+        stack_.redo();
+}
+
 void EditableDocument::clearHistory() {
     stack_.clear(); // also drops an open macro
     macroOpen_ = false;

@@ -25,8 +25,9 @@ public:
     // The name of the step that Undo or Redo would take back or do again ("Clear Week").
     QString undoText() const { return stack_.undoText(); }
     QString redoText() const { return stack_.redoText(); }
-    void undo() { stack_.undo(); }
-    void redo() { stack_.redo(); }
+    // Nothing happens when there is nothing to take back or do again, or while a batch is open.
+    void undo();
+    void redo();
 
     // The history itself, for menus and buttons that follow it (canUndoChanged, undoTextChanged...).
     // Changes are made through the document's operations, never pushed here directly.

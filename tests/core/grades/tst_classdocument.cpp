@@ -463,6 +463,44 @@ private slots:
         QCOMPARE(reset.count(), 4);
     }
 
+    void loadReadsIntoTheDocument_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("a class") << EditGridClass << true;
+        QTest::newRow("a file that ends early") << "broken-short.grd" << false;
+        QTest::newRow("46 students") << "broken-46-students.grd" << false;
+    }
+    void loadReadsIntoTheDocument() {
+        QFETCH(QString, file);
+        QFETCH(bool, read);
+        ClassDocument document;
+        // A large class edited before: none of its cells may show through the class read after it.
+        QVERIFY(document.load([](Gradebook& book) {
+            QString error;
+            return readGradeRecords(readFixture(LargestClass), book, error);
+        }));
+        QVERIFY(document.appendStudent(QStringLiteral("Never")) == false);
+        QVERIFY(document.setGrade(45, 11, 44, QStringLiteral("1")));
+        QVERIFY(document.dropGrade(2, 2));
+        QSignalSpy reset(&document, &ClassDocument::documentReset);
+        QCOMPARE(document.load([&file](Gradebook& book) {
+            QString error;
+            return readGradeRecords(readFixture(file), book, error);
+        }),
+                 read);
+        QCOMPARE(reset.count(), 1);
+        QVERIFY(!document.canUndo());
+        QVERIFY(!document.isModified());
+        QCOMPARE(document.book().isFullShape(), read);
+        if (read) {
+            QCOMPARE(saved(document), readFixture(file));
+            QCOMPARE(document.book().categoryNames.at(11), QStringLiteral("Special Project"));
+            QVERIFY(document.book().grades(45, 11, 44).isEmpty());
+        } else {
+            QCOMPARE(document.book().studentCount, std::int16_t(0));
+        }
+    }
+
     // ---- Grade Entry ------------------------------------------------------------------------------------
 
     void gradeEntryIsOneStepThatCountsAtOnce() {
