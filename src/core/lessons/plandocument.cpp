@@ -14,12 +14,6 @@ PlanDocument::PlanDocument(QObject* parent) : EditableDocument(parent) {
     });
 }
 
-QString PlanDocument::dayName(int day) {
-    static const char* const Names[LessonPlan::DayCount] = {"Monday", "Tuesday", "Wednesday", "Thursday",
-                                                            "Friday"};
-    return day >= 0 && day < LessonPlan::DayCount ? QString::fromLatin1(Names[day]) : QString();
-}
-
 QString PlanDocument::periodName(int period) const {
     const QString name = plan_.periodNames.value(period);
     return name.isEmpty() ? LessonPlan::defaultPeriodName(period) : name;
@@ -71,8 +65,8 @@ bool PlanDocument::setPlanText(int index, const QString& text) {
     }
     const int day = index / LessonPlan::PeriodCount;
     auto* command = new PlanEditCommand(
-        *this,
-        QStringLiteral("Typing in %1 %2").arg(dayName(day), periodName(index % LessonPlan::PeriodCount)));
+        *this, QStringLiteral("Typing in %1 %2")
+                   .arg(LessonPlan::dayName(day), periodName(index % LessonPlan::PeriodCount)));
     command->changeText(index, stored);
     command->setRun(run_);
     push(command);

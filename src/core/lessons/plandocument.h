@@ -44,9 +44,6 @@ public:
     // period's default name ("Period 3").
     bool setPeriodNames(const QStringList& names);
 
-    // "Monday" to "Friday" for day 0 to 4.
-    static QString dayName(int day);
-
 signals:
     void planTextChanged(int index);
     void periodNamesChanged();
