@@ -158,8 +158,10 @@ bool ClassDocument::addGrades(int category, int quantity) {
     if (existing + quantity > Gradebook::MaxGrades)
         return false;
     // The count is kept as a number, also when nothing is added.
-    auto* command = new ClassEditCommand(
-        *this, QStringLiteral("Add %1 Grades to %2").arg(QString::number(quantity), categoryName(category)));
+    const QString grades =
+        quantity == 1 ? QStringLiteral("1 Grade") : QStringLiteral("%1 Grades").arg(quantity);
+    auto* command =
+        new ClassEditCommand(*this, QStringLiteral("Add %1 to %2").arg(grades, categoryName(category)));
     command->changeGradeCount(category, ValueCell(existing + quantity));
     record(command);
     return true;

@@ -300,6 +300,8 @@ private slots:
             [](ClassDocument& d) { return d.dropGrade(2, 2); });
         row("class grade", EditGridClass, "Class Grade 1 of Weekly Test",
             [](ClassDocument& d) { return d.setClassGrade(1, 3, QStringLiteral("88")); });
+        row("a grade added", EditGridClass, "Add 1 Grade to Final Exam",
+            [](ClassDocument& d) { return d.addGrades(8, 1); });
         row("grades added", EditGridClass, "Add 2 Grades to 3 Week Test",
             [](ClassDocument& d) { return d.addGrades(4, 2); });
         row("student added", EditGridClass, "Add Student Dee, Dan",
