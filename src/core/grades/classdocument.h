@@ -13,7 +13,8 @@ class ClassEditCommand;
 // through the operations below, each of which applies the class's rule, records one undo step named for
 // what it did ("Grade 3 of Quiz for Adams, Ann") and announces every value it changed, also when the step
 // is undone or redone. An operation that breaks its rule changes nothing and returns false; one that
-// would store what is already there records no step. Grade Entry's whole run, from its Continue to its
+// would store what is already there records no step (a stored student list or an added student always
+// does: the class is then one to be saved). Grade Entry's whole run, from its Continue to its
 // end, is one step. Reading and writing the file stay with readGradeRecords() and writeGradeRecords().
 class ClassDocument : public EditableDocument {
     Q_OBJECT
