@@ -41,4 +41,11 @@ public:
     static QString defaultPeriodName(int p) { return QStringLiteral("Period ") + QString::number(p + 1); }
 
     static int textIndex(int day, int period) { return PeriodCount * day + period; }
+
+    // "Monday" to "Friday" for day 0 to 4.
+    static QString dayName(int day) {
+        static const char* const dayNames[DayCount] = {"Monday", "Tuesday", "Wednesday", "Thursday",
+                                                       "Friday"};
+        return day >= 0 && day < DayCount ? QString::fromLatin1(dayNames[day]) : QString();
+    }
 };
