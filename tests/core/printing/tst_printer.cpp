@@ -93,6 +93,9 @@ private slots:
     void unwritablePdfFails();
     void failureLastsUntilEventLoop();
     void defaultPdfGoesToDocumentsFolder();
+    void pdfFileNameSaysWhatThePrintoutHolds_data();
+    void pdfFileNameSaysWhatThePrintoutHolds();
+    void titledPrintoutIsNamedAfterItsTitle();
     void uncreatableFolderFails();
     void systemPrinterFallsBackToPdf();
 
@@ -499,12 +502,72 @@ void TestPrinter::defaultPdfGoesToDocumentsFolder() {
     const QString second = finished.at(1).at(0).toString();
     QVERIFY(first != second);
     static const QRegularExpression name(
-        QStringLiteral(R"(/Quillory printout \d{4}-\d\d-\d\d \d\d\.\d\d\.\d\d( \(\d+\))?\.pdf$)"));
+        QStringLiteral(R"(/Quillory printout \d{4}-\d\d-\d\d \d\d\.\d\d( \(\d+\))?\.pdf$)"));
     for (const QString& file : {first, second}) {
         QVERIFY2(file.startsWith(QDir::toNativeSeparators(folder)), qPrintable(file));
         QVERIFY2(name.match(file).hasMatch(), qPrintable(file));
         QVERIFY(QFileInfo(file).size() > 0);
     }
+}
+
+void TestPrinter::pdfFileNameSaysWhatThePrintoutHolds_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("class report") << "Period 3 Science - Grand Averages"
+                                  << "Period 3 Science - Grand Averages 2026-12-14 05.24.pdf";
+    QTest::newRow("untitled") << ""
+                              << "Quillory printout 2026-12-14 05.24.pdf";
+    QTest::newRow("folder separators") << "Period 3/4\\5 - All Information"
+                                       << "Period 3-4-5 - All Information 2026-12-14 05.24.pdf";
+    QTest::newRow("control characters") << QStringLiteral("Art\t1\n2\r3\x01 - Grand Averages")
+                                        << "Art 1 2 3 - Grand Averages 2026-12-14 05.24.pdf";
+    QTest::newRow("leading dots") << "../.. - Ann"
+                                  << "Ann 2026-12-14 05.24.pdf";
+    QTest::newRow("reserved characters") << "A:B*C?\"D<E>F|G"
+                                         << "A B C D E F G 2026-12-14 05.24.pdf";
+    QTest::newRow("only unusable characters") << "\t/."
+                                              << "Quillory printout 2026-12-14 05.24.pdf";
+}
+
+// A printout's PDF file is named after its title and the minute it was made; whatever the teacher typed,
+// the name stays one file name the file system takes.
+void TestPrinter::pdfFileNameSaysWhatThePrintoutHolds() {
+    QFETCH(QString, title);
+    QFETCH(QString, name);
+    const QDateTime time(QDate(2026, 12, 14), QTime(5, 24, 37));
+    QCOMPARE(Printer::pdfFileName(title, time), name);
+}
+
+void TestPrinter::titledPrintoutIsNamedAfterItsTitle() {
+    const QDateTime time(QDate(2026, 12, 14), QTime(5, 24));
+    // A name too long for the file system is cut, never inside a character.
+    for (const QString& unit :
+         {QStringLiteral("a"), QString::fromUtf8("\xc3\xa9"), QString::fromUtf8("\xf0\x9f\x93\x9a")}) {
+        const QString name = Printer::pdfFileName(unit.repeated(300), time);
+        QVERIFY2(name.toUtf8().size() <= 255, qPrintable(name));
+        QVERIFY(name.endsWith(QStringLiteral(" 2026-12-14 05.24.pdf")));
+        QCOMPARE(QString::fromUtf8(name.toUtf8()), name);
+        QVERIFY(!name.contains(QChar::ReplacementCharacter));
+        QVERIFY(!name.back().isSurrogate());
+    }
+
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Quillory");
+    QDir(folder).removeRecursively();
+    Printer printer;
+    QSignalSpy finished(&printer, &Printer::documentFinished);
+    printer.setDocumentTitle(QStringLiteral("Period 3/4 Science - Grand Averages"));
+    setUp(printer);
+    printer.print({QStringLiteral("averages")});
+    printer.endDoc();
+    QVERIFY2(printer.ok(), qPrintable(printer.error()));
+    QCOMPARE(finished.size(), 1);
+    const QFileInfo file(finished.at(0).at(0).toString());
+    QCOMPARE(file.absolutePath(), folder);
+    QVERIFY2(file.fileName().startsWith(QStringLiteral("Period 3-4 Science - Grand Averages 20")),
+             qPrintable(file.fileName()));
+    // The title is the printout's own: the next one, untitled, is a plain printout again.
+    QCOMPARE(printer.documentTitle(), QStringLiteral("Quillory printout"));
 }
 
 void TestPrinter::uncreatableFolderFails() {
