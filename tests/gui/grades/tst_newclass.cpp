@@ -444,6 +444,21 @@ private slots:
             QVERIFY(w->session().hasUnsavedChanges());
             QVERIFY(w->screens().find<EditGridScreen>());
             QCOMPARE(w->windowTitle(), QStringLiteral("Quillory for period3.grd"));
+            // The save that Close offers asks the same; No there keeps the class open, the file unchanged.
+            std::shared_ptr<SeenBox> again;
+            std::shared_ptr<SeenBox> hintAgain;
+            auto prompt = answerMessageBox(QMessageBox::Yes, [&again, &hintAgain] {
+                again = answerMessageBox(QMessageBox::No,
+                                         [&hintAgain] { hintAgain = answerMessageBox(QMessageBox::Ok); });
+            });
+            w->commandClose();
+            QVERIFY(prompt->seen);
+            QVERIFY(again && again->seen);
+            QCOMPARE(again->text, question->text);
+            QVERIFY(hintAgain && hintAgain->seen);
+            QVERIFY(w->screens().find<EditGridScreen>());
+            QVERIFY(w->session().hasUnsavedChanges());
+            QCOMPARE(Fixtures::fileBytes(path), before);
             w->session().setUnsavedChanges(false);
             return;
         }
