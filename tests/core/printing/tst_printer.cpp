@@ -1,3 +1,7 @@
+#include "core/grades/gradebook.h"
+#include "core/printing/classreportprintout.h"
+#include "core/printing/gradereportprintout.h"
+#include "core/printing/lessonprintout.h"
 #include "core/printing/printer.h"
 #include "gui/platform/systemprinter.h"
 
@@ -96,6 +100,8 @@ private slots:
     void pdfFileNameSaysWhatThePrintoutHolds_data();
     void pdfFileNameSaysWhatThePrintoutHolds();
     void titledPrintoutIsNamedAfterItsTitle();
+    void eachPrintoutTitlesItself_data();
+    void eachPrintoutTitlesItself();
     void uncreatableFolderFails();
     void systemPrinterFallsBackToPdf();
 
@@ -568,6 +574,66 @@ void TestPrinter::titledPrintoutIsNamedAfterItsTitle() {
              qPrintable(file.fileName()));
     // The title is the printout's own: the next one, untitled, is a plain printout again.
     QCOMPARE(printer.documentTitle(), QStringLiteral("Quillory printout"));
+}
+
+void TestPrinter::eachPrintoutTitlesItself_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("grand averages") << "grand"
+                                    << "Period 3 - Grand Averages";
+    QTest::newRow("grand averages sorted") << "sorted"
+                                           << "Period 3 - Grand Averages";
+    QTest::newRow("all information") << "all"
+                                     << "Period 3 - All Information";
+    QTest::newRow("current student") << "student"
+                                     << "Period 3 - Student 2";
+    QTest::newRow("grade report") << "report"
+                                  << "Ann Lee - Grade Report";
+    QTest::newRow("lesson week") << "week"
+                                 << "Lesson plan - Week of Monday 12-14-2026";
+    QTest::newRow("lesson day") << "day"
+                                << "Lesson plan - Wednesday 12-16-2026";
+}
+
+// Every printout names its PDF file after what it holds.
+void TestPrinter::eachPrintoutTitlesItself() {
+    QFETCH(QString, kind);
+    QFETCH(QString, title);
+    Gradebook book;
+    book.giveFullShape();
+    book.studentCount = 2;
+    book.studentNames[0] = QStringLiteral("Student 1");
+    book.studentNames[1] = QStringLiteral("Student 2");
+    Printer printer;
+    QSignalSpy finished(&printer, &Printer::documentFinished);
+    ClassReportPrintout classReport(book, QStringLiteral("Period 3"), QDate(2026, 12, 14));
+    bool printed = false;
+    if (kind == u"grand")
+        printed = classReport.printGrandAverages(printer);
+    else if (kind == u"sorted")
+        printed = classReport.printGrandAveragesSorted(printer);
+    else if (kind == u"all")
+        printed = classReport.printAllGrades(printer);
+    else if (kind == u"student")
+        printed = classReport.printStudentGrades(printer, 1);
+    else if (kind == u"report") {
+        GradeReportPrintout report;
+        report.form.studentName = QStringLiteral("Ann Lee");
+        report.date = QDate(2026, 12, 14);
+        GradeReportFills fills;
+        printed = report.print(printer, fills);
+    } else {
+        LessonPrintout lesson;
+        lesson.choice = kind == u"day" ? LessonPrintout::CurrentDay : LessonPrintout::FullWeek;
+        lesson.shownDay = 2;
+        lesson.date = QDate(2026, 12, kind == u"day" ? 16 : 14);
+        QDate last;
+        printed = lesson.print(printer, last);
+    }
+    QVERIFY2(printed, qPrintable(printer.error()));
+    QCOMPARE(finished.size(), 1);
+    const QString name = QFileInfo(finished.at(0).at(0).toString()).fileName();
+    QVERIFY2(name.startsWith(title + QStringLiteral(" 20")), qPrintable(name));
 }
 
 void TestPrinter::uncreatableFolderFails() {
