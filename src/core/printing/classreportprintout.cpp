@@ -57,16 +57,19 @@ int ClassReportPrintout::blocksPerPage(int blockLines) {
 }
 
 bool ClassReportPrintout::printGrandAverages(Printer& printer) {
+    printer.setDocumentTitle(title(QStringLiteral("Grand Averages")));
     QList<int> order(studentCount());
     std::iota(order.begin(), order.end(), 0);
     return printAverageRows(printer, order);
 }
 
 bool ClassReportPrintout::printGrandAveragesSorted(Printer& printer) {
+    printer.setDocumentTitle(title(QStringLiteral("Grand Averages")));
     return printAverageRows(printer, nameOrder());
 }
 
 bool ClassReportPrintout::printAllGrades(Printer& printer) {
+    printer.setDocumentTitle(title(QStringLiteral("All Information")));
     startFrame(printer);
     printer.print();
     printGradesHeading(printer, true);
@@ -89,6 +92,7 @@ bool ClassReportPrintout::printStudentGrades(Printer& printer, int student) {
         error_ = QStringLiteral("The class has no student number %1 to print.").arg(student + 1);
         return false;
     }
+    printer.setDocumentTitle(title(book_.studentNames.at(student)));
     startFrame(printer);
     printGradesHeading(printer, false);
     printer.print();
@@ -111,6 +115,12 @@ QList<int> ClassReportPrintout::nameOrder() const {
         return book_.studentNames.at(a).compare(book_.studentNames.at(b), Qt::CaseInsensitive) < 0;
     });
     return order;
+}
+
+// The printout's title: the class name, when one was given, and what is printed.
+QString ClassReportPrintout::title(const QString& kind) const {
+    const QString name = className_.trimmed();
+    return name.isEmpty() ? kind : name + QStringLiteral(" - ") + kind;
 }
 
 QString ClassReportPrintout::dateText() const {

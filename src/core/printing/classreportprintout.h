@@ -48,6 +48,7 @@ private:
     int studentCount() const;
     QList<int> nameOrder() const;
     QString dateText() const;
+    QString title(const QString& kind) const;
     void startFrame(Printer& printer);
     bool finish(Printer& printer);
     bool printAverageRows(Printer& printer, const QList<int>& order);

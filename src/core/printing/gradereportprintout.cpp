@@ -28,6 +28,9 @@ void GradeReportPrintout::setBodyFont(Printer& printer) {
 
 bool GradeReportPrintout::print(Printer& printer, GradeReportFills& fills) const {
     fills = {form.below, form.absences, form.tardies};
+    printer.setDocumentTitle(form.studentName.trimmed().isEmpty()
+                                 ? QStringLiteral("Grade Report")
+                                 : form.studentName.trimmed() + QStringLiteral(" - Grade Report"));
     const QStringList labels = form.copyLabels();
     for (int copy = 1; copy <= labels.size() && printer.ok(); ++copy) {
         const int count = printCopy(printer, labels.at(copy - 1), fills);

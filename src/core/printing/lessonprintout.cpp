@@ -17,6 +17,10 @@ void LessonPrintout::setBodyFont(Printer& printer) {
 bool LessonPrintout::print(Printer& printer, QDate& lastDate) const {
     QDate heading = date;
     lastDate = heading;
+    // "Lesson plan - Week of Monday 12/14/2026" or "Lesson plan - Wednesday 12/16/2026".
+    printer.setDocumentTitle(QStringLiteral("Lesson plan - ") +
+                             (choice == CurrentDay ? QString() : QStringLiteral("Week of ")) +
+                             LessonDate::heading(heading));
     printer.setScaleMode(5);
     printer.setScaleLeft(-0.75);
     printer.print(); // in whatever font the printer has at this moment

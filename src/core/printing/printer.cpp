@@ -33,8 +33,9 @@ QString numberItem(double value) {
            QLatin1Char(' ');
 }
 
-// A new file name in the printout folder, made unique by a number when the name is taken.
-QString newPdfPath(QString& error) {
+// A new file in the printout folder for a printout titled title, made unique by a number when the name is
+// taken.
+QString newPdfPath(const QString& title, QString& error) {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty()) {
         error = QStringLiteral("No documents folder is known to put the printout in.");
@@ -45,13 +46,16 @@ QString newPdfPath(QString& error) {
         error = QStringLiteral("The folder %1 could not be created.").arg(QDir::toNativeSeparators(folder));
         return {};
     }
-    const QString base = folder + QStringLiteral("/Quillory printout ") +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
+    const QString name = Printer::pdfFileName(title, QDateTime::currentDateTime());
+    const QString base = folder + QLatin1Char('/') + name.chopped(4);
     QString path = base + QStringLiteral(".pdf");
-    for (int n = 2; QFileInfo::exists(path); ++n)
+    for (int n = 2; QFileInfo::exists(path) || QFileInfo(path).isSymLink(); ++n)
         path = base + QStringLiteral(" (%1).pdf").arg(n);
     return path;
 }
+
+const QString UntitledPrintout = QStringLiteral("Quillory printout");
+constexpr int MaxTitleBytes = 180; // of a file name's 255 bytes, room for the time, a number and ".pdf"
 
 // Qt's PDF writer compresses every page through two fresh 10 MB buffers and a new compressor. With the C
 // library's default thresholds those buffers come from the heap, and freeing them gives the memory back to
@@ -80,6 +84,7 @@ struct Printer::State {
     double scaleLeft = 0;
     QString pdfPath;
     QString outputFile;
+    QString title; // of the printout being built
 
     Phase phase = Phase::Idle;
     // Destroyed in reverse order: the painter ends before its device, the device before its file.
@@ -261,6 +266,7 @@ void Printer::newPage() {
 }
 
 void Printer::endDoc() {
+    d_->title.clear();
     if (d_->phase == State::Phase::Failed)
         d_->phase = State::Phase::Idle;
     if (d_->phase != State::Phase::Open)
@@ -280,6 +286,42 @@ void Printer::endDoc() {
         return;
     }
     emit documentFinished(where);
+}
+
+void Printer::setDocumentTitle(const QString& title) {
+    d_->title = title;
+}
+
+QString Printer::documentTitle() const {
+    return d_->title.isEmpty() ? UntitledPrintout : d_->title;
+}
+
+QString Printer::pdfFileName(const QString& title, const QDateTime& time) {
+    // Names come from what the teacher typed: a class called "Period 3/4" must not reach another folder,
+    // and no character may be one that the file system or a file manager cannot show.
+    QString safe;
+    for (const char32_t c : title.toUcs4()) {
+        const auto category = QChar::category(c);
+        if (c == U'/' || c == U'\\')
+            safe += u'-';
+        else if (category == QChar::Other_Control || category == QChar::Other_Format ||
+                 category == QChar::Other_Surrogate || category == QChar::Other_NotAssigned ||
+                 category == QChar::Separator_Line || category == QChar::Separator_Paragraph ||
+                 QStringView(u":*?\"<>|").contains(QChar(c)))
+            safe += u' ';
+        else
+            safe += QString::fromUcs4(&c, 1);
+    }
+    safe = safe.simplified();
+    while (safe.startsWith(u'.') || safe.startsWith(u'-'))
+        safe = safe.mid(1).trimmed();
+    while (safe.toUtf8().size() > MaxTitleBytes)
+        safe.chop(safe.size() > 1 && safe.back().isLowSurrogate() ? 2 : 1);
+    safe = safe.trimmed();
+    if (safe.isEmpty())
+        safe = UntitledPrintout;
+    return safe + QLatin1Char(' ') + time.toString(QStringLiteral("yyyy-MM-dd hh.mm")) +
+           QStringLiteral(".pdf");
 }
 
 void Printer::setPdfPath(const QString& path) {
@@ -331,7 +373,7 @@ QStringList Printer::pageLines(int page) const {
 }
 
 std::unique_ptr<QPagedPaintDevice> Printer::openDevice(QString& error) {
-    const QString path = d_->pdfPath.isEmpty() ? newPdfPath(error) : d_->pdfPath;
+    const QString path = d_->pdfPath.isEmpty() ? newPdfPath(d_->title, error) : d_->pdfPath;
     if (path.isEmpty())
         return nullptr;
     auto file = std::make_unique<QSaveFile>(path);
@@ -344,7 +386,7 @@ std::unique_ptr<QPagedPaintDevice> Printer::openDevice(QString& error) {
     writer->setResolution(PdfResolution);
     writer->setPageLayout(
         QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    writer->setTitle(QStringLiteral("Quillory printout"));
+    writer->setTitle(documentTitle());
     writer->setCreator(QStringLiteral("Quillory"));
     d_->file = std::move(file);
     d_->outputFile = path;

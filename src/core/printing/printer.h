@@ -7,6 +7,7 @@
 #include <memory>
 #include <variant>
 
+class QDateTime;
 class QFontMetricsF;
 class QPagedPaintDevice;
 
@@ -87,8 +88,18 @@ public:
     bool ok() const { return error_.isEmpty(); }
     QString error() const { return error_; }
 
-    // The PDF file the base printer writes. Empty (the default): a new file "Quillory printout <date and
-    // time>.pdf" in the folder "Quillory" of the user's documents folder for every printout.
+    // What the next printout holds ("Period 3 Science - Grand Averages"), set by the printout before its
+    // first output: it names the print job and the PDF file. EndDoc() empties it; an untitled printout is
+    // "Quillory printout".
+    void setDocumentTitle(const QString& title);
+    QString documentTitle() const;
+    // The name of a new PDF file for a printout titled title, made at time: the title made safe for a file
+    // name (no folder separators, control or reserved characters, a length the file system takes), the
+    // date and the minute: "Period 3 Science - Grand Averages 2026-12-14 05.24.pdf".
+    static QString pdfFileName(const QString& title, const QDateTime& time);
+
+    // The PDF file the base printer writes. Empty (the default): a new file named by pdfFileName() in the
+    // folder "Quillory" of the user's documents folder for every printout.
     void setPdfPath(const QString& path);
     QString pdfPath() const;
     // The PDF file of the last printout written as PDF (empty when none).

@@ -31,6 +31,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -363,6 +364,10 @@ void MainWindow::setCommandEnabled(Command command, bool enabled) {
 }
 
 void MainWindow::enterDocumentOpenState() {
+    // The File Deletion dialog is for files no document uses; a note speaks of the document it followed.
+    if (deletionDialog_)
+        deletionDialog_->close();
+    statusNotes_->clear();
     for (Command c : {Command::New, Command::Open, Command::Restore, Command::Delete, Command::AddStudent})
         setCommandEnabled(c, false);
     for (Command c : {Command::Save, Command::SaveAs, Command::Print, Command::Backup, Command::Close})
@@ -373,6 +378,7 @@ void MainWindow::enterDocumentOpenState() {
 }
 
 void MainWindow::enterNoDocumentState() {
+    statusNotes_->clear();
     session_.book.empty();
     session_.plan.empty();
     for (Command c : {Command::New, Command::Open, Command::Restore, Command::Delete})
@@ -487,7 +493,12 @@ void MainWindow::commandRestore() {
 void MainWindow::commandDelete() {
     // One deletion dialog at a time: a second Delete brings the open one forward.
     if (!deletionDialog_)
-        deletionDialog_ = new FileDeletionDialog(this);
+        deletionDialog_ = new FileDeletionDialog(this, {}, [this] {
+            // The file of the open document, if it has one yet.
+            if (!screens_->active() || session_.documentFolder.isEmpty())
+                return QString();
+            return QDir(session_.documentFolder).filePath(session_.currentFilePath);
+        });
     deletionDialog_->show();
     deletionDialog_->raise();
     deletionDialog_->activateWindow();

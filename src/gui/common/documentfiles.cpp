@@ -8,6 +8,9 @@
 #include "gui/platform/filechooser.h"
 #include "gui/platform/messages.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 bool writeTo(const ScreenContext& context, const QString& path, const DocumentWriter& write) {
@@ -62,9 +65,33 @@ OpenOutcome readDocumentFile(const ScreenContext& context, const QString& path, 
 }
 
 bool saveDocument(const ScreenContext& context, const DocumentWriter& write) {
-    if (!writeTo(context, context.session.documentSavePath(), write))
+    Session& session = context.session;
+    if (session.documentFolder.isEmpty()) {
+        // A new document's first Save: its name was typed, not chosen, so a file of that name in the
+        // current folder is another document. It is replaced only when the teacher says so.
+        const QString folder = QDir::currentPath();
+        const QFileInfo target(QDir(folder).filePath(session.currentFilePath));
+        if (target.exists() || target.isSymLink()) {
+            QWidget* parent = context.host.dialogParent();
+            const auto answer =
+                Messages::ask(parent,
+                              QStringLiteral("%1 already exists in %2. Replace it?")
+                                  .arg(session.currentFilePath, QDir::toNativeSeparators(folder)),
+                              QStringLiteral("Save"), QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::Warning, QMessageBox::No);
+            if (answer != QMessageBox::Yes) {
+                Messages::ask(parent,
+                              QStringLiteral("%1 was not saved.\nUse Save As to save it under another name.")
+                                  .arg(session.currentFilePath),
+                              QStringLiteral("Save"), QMessageBox::Ok, QMessageBox::Information,
+                              QMessageBox::Ok);
+                return false;
+            }
+        }
+    }
+    if (!writeTo(context, session.documentSavePath(), write))
         return false;
-    context.session.setUnsavedChanges(false);
+    session.setUnsavedChanges(false);
     return true;
 }
 

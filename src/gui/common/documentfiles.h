@@ -29,7 +29,8 @@ OpenOutcome readDocumentFile(const ScreenContext& context, const QString& path, 
 
 // Writes the document to its own name in its own folder; clears the unsaved-changes flag and names the file
 // in the status bar on success, reports "Unable to SAVE this file. " on failure. True when the
-// file was written.
+// file was written. The first Save of a new document, which takes the current folder as its folder, asks
+// before it replaces a file of the same name there; No writes nothing, points to Save As and returns false.
 bool saveDocument(const ScreenContext& context, const DocumentWriter& write);
 
 // Writes a copy to a file chosen with the "Save As" chooser (filter "description|pattern"); a name whose

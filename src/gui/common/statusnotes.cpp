@@ -36,6 +36,12 @@ void StatusNotes::showPrintout(const QString& where) {
     show(QStringLiteral("Printout sent to %1 (click to open)").arg(QDir::toNativeSeparators(path)), path);
 }
 
+void StatusNotes::clear() {
+    if (!pdfText_.isEmpty() && bar_->currentMessage() == pdfText_)
+        bar_->clearMessage();
+    pdfText_.clear();
+}
+
 QString StatusNotes::clickablePdf() const {
     return pdf_;
 }

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <sys/stat.h>
 
 // Besides class files (.grd) and class backups (.bup), the list shows the lesson plans (.pln) and lesson
 // backups (.lbk) that Quillory writes, and the older .pla and .lba names.
@@ -31,6 +33,15 @@ QString canonical(const QString& folder) {
     return path.isEmpty() ? QDir::cleanPath(folder) : path;
 }
 
+// Whether two paths name the same file, through links and other names of it alike.
+bool sameFile(const QString& a, const QString& b) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
 QLabel* heading(const QString& name, const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -39,8 +50,9 @@ QLabel* heading(const QString& name, const QString& text, QWidget* parent) {
 
 } // namespace
 
-FileDeletionDialog::FileDeletionDialog(QWidget* parent, const QStringList& drives)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+FileDeletionDialog::FileDeletionDialog(QWidget* parent, const QStringList& drives,
+                                       std::function<QString()> openDocument)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), openDocument_(std::move(openDocument)) {
     setObjectName(QStringLiteral("frmdelete"));
     setWindowTitle(QStringLiteral("File Deletion"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -196,14 +208,26 @@ void FileDeletionDialog::fileClicked() {
 }
 
 void FileDeletionDialog::deleteClicked() {
+    // The name as the file has it: a.grd and A.grd are two files. Enter keeps the file.
     const auto answer = Messages::ask(
-        this, QStringLiteral("WARNING: ") + selectedFile_.toUpper() + QStringLiteral("\nWILL BE DELETED!"),
+        this, QStringLiteral("WARNING: ") + selectedFile_ + QStringLiteral("\nWILL BE DELETED!"),
         QStringLiteral("Delete?"), QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Critical,
-        QMessageBox::Ok);
-    if (answer == QMessageBox::Ok && !ListedFile::remove(folder_, selectedFile_, Patterns)) {
-        Messages::ask(this, QStringLiteral("Unable to delete.\n"), QStringLiteral("Error!"), QMessageBox::Ok,
-                      QMessageBox::Warning, QMessageBox::Ok);
-        return;
+        QMessageBox::Cancel);
+    if (answer == QMessageBox::Ok) {
+        const QString path = ListedFile::pathOf(folder_, selectedFile_);
+        const QString open = openDocument_ ? openDocument_() : QString();
+        if (!open.isEmpty() && sameFile(path, open)) {
+            Messages::ask(this,
+                          QStringLiteral("Unable to delete.\n%1 is open in Quillory; close it first.")
+                              .arg(selectedFile_),
+                          QStringLiteral("Error!"), QMessageBox::Ok, QMessageBox::Warning, QMessageBox::Ok);
+            return;
+        }
+        if (!ListedFile::remove(folder_, selectedFile_, Patterns)) {
+            Messages::ask(this, QStringLiteral("Unable to delete.\n"), QStringLiteral("Error!"),
+                          QMessageBox::Ok, QMessageBox::Warning, QMessageBox::Ok);
+            return;
+        }
     }
     cmddelete_->setEnabled(false);
     fillFiles();

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QStringList>
+#include <functional>
 
 class ElidedLabel;
 class QComboBox;
@@ -13,11 +14,15 @@ class QPushButton;
 // The File Deletion dialog: browse the drives and folders and delete, one at a time and after a warning,
 // a class file, class backup, lesson plan or lesson backup. It starts on the process's current folder and
 // never changes it. Enter (outside a focused button) and Esc close it, as "E&xit" does; closing discards it.
+// The warning before a deletion has Cancel as its default; the file that Quillory has open is never
+// deleted.
 class FileDeletionDialog : public QDialog {
     Q_OBJECT
 public:
     // drives: the folders offered in the drive list; empty for the machine's drives (Drives::mounted()).
-    explicit FileDeletionDialog(QWidget* parent = nullptr, const QStringList& drives = {});
+    // openDocument: the full path of the document Quillory has open, or an empty text.
+    explicit FileDeletionDialog(QWidget* parent = nullptr, const QStringList& drives = {},
+                                std::function<QString()> openDocument = {});
 
     // The patterns of the files listed, and the label under the list that names them.
     static const QStringList Patterns;
@@ -38,6 +43,7 @@ private:
     void deleteClicked();
     void showFolderPath();
 
+    std::function<QString()> openDocument_;
     QStringList drives_;
     QHash<QString, QString> driveFolders_; // the folder last shown on each drive
     QString drive_;

@@ -12,6 +12,7 @@
 #include "gui/grades/editgrid.h"
 #include "gui/grades/editgridscreen.h"
 #include "gui/grades/gradeentryscreen.h"
+#include "gui/grades/nameentryscreen.h"
 #include "gui/grades/newclassdialog.h"
 #include "gui/platform/filechooser.h"
 #include "gui/platform/messages.h"
@@ -94,6 +95,9 @@ void GradeFileCommands::exportTable() {
 }
 
 bool GradeFileCommands::save() {
+    // During Name Entry the class is the list as typed so far, a name still in the box included.
+    if (auto* names = context_.host.screens().find<NameEntryScreen>())
+        names->takeTypedName();
     const Gradebook& book = context_.session.book;
     return saveDocument(context_, [&book](QByteArray& bytes, QString& error) {
         return writeGradeRecords(book, bytes, error);
@@ -154,17 +158,10 @@ void GradeFileCommands::addStudentFromFile(const QString& name) {
             book.grades(g, c, s) = ValueCell(QStringLiteral("x"));
     book.studentCount = static_cast<std::int16_t>(s + 1);
 
-    // The file gets the student at once; a class that could not be saved is not left open as if it had.
-    session.setUnsavedChanges(true);
-    save();
-    if (session.hasUnsavedChanges()) {
-        context_.host.setBusy(false);
-        book.empty();
-        session.setUnsavedChanges(false);
-        return;
-    }
     context_.host.setDocumentCaption();
     context_.host.enterDocumentOpenState();
     showEditGrid(context_);
     context_.host.setBusy(false);
+    // The file keeps its students until the teacher saves the class.
+    session.setUnsavedChanges(true);
 }

@@ -16,7 +16,8 @@ public:
     void open();
     // Reads the class file at path as Open does after its choice (for a file named on the command line).
     void openFile(const QString& path);
-    // True when the class file was written; a failure has been reported.
+    // True when the class file was written; a failure has been reported. During Name Entry the names
+    // typed so far are written.
     bool save();
     void saveAs();
     // Lets the user choose a ".csv" file and writes the class's table to it, averages in the session's style.
@@ -29,9 +30,9 @@ public:
     // Shows the Grade Entry screen when the class has students and the screen is not open yet.
     void openGradeEntry();
 
-    // Lets the user choose a class file and adds a student named name at its end, with "x" for every
-    // grade already given, and saves the file at once (atomically). A class of 45 is refused; a failed
-    // read or save leaves no class open.
+    // Lets the user choose a class file and opens it with a student named name added at its end, with "x"
+    // for every grade already given. The class is unsaved: its file is unchanged until the teacher saves.
+    // A class of 45 is refused; a failed read leaves no class open.
     void addStudentFromFile(const QString& name);
 
 private:

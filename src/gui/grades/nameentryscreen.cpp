@@ -125,6 +125,14 @@ void NameEntryScreen::nameChanged(const QString& text) {
     // An empty name is never added.
     ui_.addButton->setEnabled(!text.isEmpty());
     ui_.addButton->setDefault(!text.isEmpty());
+    if (!text.isEmpty())
+        session().setUnsavedChanges(true);
+}
+
+void NameEntryScreen::takeTypedName() {
+    if (ui_.nameBox->text().trimmed().isEmpty())
+        return;
+    addTypedName();
 }
 
 void NameEntryScreen::addTypedName() {
@@ -135,6 +143,7 @@ void NameEntryScreen::addTypedName() {
     ui_.nameBox->clear();
     ui_.addButton->setEnabled(false);
     showCount();
+    storeNames();
     focusNameBox();
 }
 
@@ -151,12 +160,29 @@ void NameEntryScreen::removeName() {
     } else {
         delete list_->takeItem(list_->row(list_->selectedItems().first()));
         showCount();
+        storeNames();
     }
     ui_.removeButton->setEnabled(false);
     focusNameBox();
 }
 
 // ---- Storing the class --------------------------------------------------------------------------------
+
+// The class takes the list as it stands: a Save, a Backup or Close's save then write the names typed so
+// far. The names are the teacher's work from the first one typed.
+void NameEntryScreen::storeNames() {
+    Gradebook& book = session().book;
+    if (!book.isFullShape())
+        book.giveFullShape();
+    const QStringList all = names();
+    const int before = book.studentCount;
+    book.studentCount = static_cast<std::int16_t>(all.size());
+    for (int i = 0; i < all.size(); ++i)
+        book.studentNames[i] = all[i];
+    for (int i = int(all.size()); i < before && i < int(book.studentNames.size()); ++i)
+        book.studentNames[i].clear(); // a removed name leaves no trace
+    session().setUnsavedChanges(true);
+}
 
 bool NameEntryScreen::listIsEmpty() const {
     return ui_.countLabel->text().isEmpty() || ui_.countLabel->text() == u"0" || list_->count() == 0;
@@ -180,13 +206,8 @@ void NameEntryScreen::endOfFile() {
         return;
     }
     endPressed();
+    storeNames();
     Gradebook& book = session().book;
-    if (!book.isFullShape())
-        book.giveFullShape();
-    const QStringList all = names();
-    book.studentCount = static_cast<std::int16_t>(all.size());
-    for (int i = 0; i < all.size(); ++i)
-        book.studentNames[i] = all[i];
     for (int c = 1; c <= Gradebook::CategoryCount; ++c) {
         book.weights[c] = ValueCell(0);
         book.gradeCounts[c] = ValueCell(0);

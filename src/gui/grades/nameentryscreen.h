@@ -11,7 +11,8 @@ class QListWidget;
 // alphabetical order (letter case ignored) or in the order typed. A name never holds a double quote.
 // "En&d Of File" stores the list as the class's students, with no weights and no grades, and shows the
 // Edit Grid on the first student. While it is open Print and the Grade Entry and Grade Report tabs are
-// taken away.
+// taken away. The class holds the list as it stands at every moment, so that a Save writes the names typed
+// so far; typing a name marks the class changed, so that Close and Exit ask before it is lost.
 class NameEntryScreen : public ChildScreen {
     Q_OBJECT
 public:
@@ -21,6 +22,8 @@ public:
     void addName(const QString& name);
     // The names in list order.
     QStringList names() const;
+    // Adds a name still in the name box to the list, as "&Add/Enter" would (for a Save).
+    void takeTypedName();
     QListWidget* list() const { return list_; }
 
 protected:
@@ -36,6 +39,7 @@ private:
     void endPressed();
     void endOfFile();
     void showCount();
+    void storeNames();
     void focusNameBox();
     bool listIsEmpty() const;
 

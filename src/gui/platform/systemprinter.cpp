@@ -14,7 +14,7 @@ std::unique_ptr<QPagedPaintDevice> SystemPrinter::openDevice(QString& error) {
     if (info.isNull())
         return Printer::openDevice(error);
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    printer->setDocName(QStringLiteral("Quillory printout"));
+    printer->setDocName(documentTitle()); // the print job is named after what it holds
     if (!printer->isValid()) {
         error = QStringLiteral("The printer %1 could not be started.").arg(info.printerName());
         return nullptr;

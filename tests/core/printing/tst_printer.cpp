@@ -1,3 +1,7 @@
+#include "core/grades/gradebook.h"
+#include "core/printing/classreportprintout.h"
+#include "core/printing/gradereportprintout.h"
+#include "core/printing/lessonprintout.h"
 #include "core/printing/printer.h"
 #include "gui/platform/systemprinter.h"
 
@@ -93,6 +97,11 @@ private slots:
     void unwritablePdfFails();
     void failureLastsUntilEventLoop();
     void defaultPdfGoesToDocumentsFolder();
+    void pdfFileNameSaysWhatThePrintoutHolds_data();
+    void pdfFileNameSaysWhatThePrintoutHolds();
+    void titledPrintoutIsNamedAfterItsTitle();
+    void eachPrintoutTitlesItself_data();
+    void eachPrintoutTitlesItself();
     void uncreatableFolderFails();
     void systemPrinterFallsBackToPdf();
 
@@ -499,12 +508,132 @@ void TestPrinter::defaultPdfGoesToDocumentsFolder() {
     const QString second = finished.at(1).at(0).toString();
     QVERIFY(first != second);
     static const QRegularExpression name(
-        QStringLiteral(R"(/Quillory printout \d{4}-\d\d-\d\d \d\d\.\d\d\.\d\d( \(\d+\))?\.pdf$)"));
+        QStringLiteral(R"(/Quillory printout \d{4}-\d\d-\d\d \d\d\.\d\d( \(\d+\))?\.pdf$)"));
     for (const QString& file : {first, second}) {
         QVERIFY2(file.startsWith(QDir::toNativeSeparators(folder)), qPrintable(file));
         QVERIFY2(name.match(file).hasMatch(), qPrintable(file));
         QVERIFY(QFileInfo(file).size() > 0);
     }
+}
+
+void TestPrinter::pdfFileNameSaysWhatThePrintoutHolds_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("class report") << "Period 3 Science - Grand Averages"
+                                  << "Period 3 Science - Grand Averages 2026-12-14 05.24.pdf";
+    QTest::newRow("untitled") << ""
+                              << "Quillory printout 2026-12-14 05.24.pdf";
+    QTest::newRow("folder separators") << "Period 3/4\\5 - All Information"
+                                       << "Period 3-4-5 - All Information 2026-12-14 05.24.pdf";
+    QTest::newRow("control characters") << QStringLiteral("Art\t1\n2\r3\x01 - Grand Averages")
+                                        << "Art 1 2 3 - Grand Averages 2026-12-14 05.24.pdf";
+    QTest::newRow("leading dots") << "../.. - Ann"
+                                  << "Ann 2026-12-14 05.24.pdf";
+    QTest::newRow("reserved characters") << "A:B*C?\"D<E>F|G"
+                                         << "A B C D E F G 2026-12-14 05.24.pdf";
+    QTest::newRow("only unusable characters") << "\t/."
+                                              << "Quillory printout 2026-12-14 05.24.pdf";
+}
+
+// A printout's PDF file is named after its title and the minute it was made; whatever the teacher typed,
+// the name stays one file name the file system takes.
+void TestPrinter::pdfFileNameSaysWhatThePrintoutHolds() {
+    QFETCH(QString, title);
+    QFETCH(QString, name);
+    const QDateTime time(QDate(2026, 12, 14), QTime(5, 24, 37));
+    QCOMPARE(Printer::pdfFileName(title, time), name);
+}
+
+void TestPrinter::titledPrintoutIsNamedAfterItsTitle() {
+    const QDateTime time(QDate(2026, 12, 14), QTime(5, 24));
+    // A name too long for the file system is cut, never inside a character.
+    for (const QString& unit :
+         {QStringLiteral("a"), QString::fromUtf8("\xc3\xa9"), QString::fromUtf8("\xf0\x9f\x93\x9a")}) {
+        const QString name = Printer::pdfFileName(unit.repeated(300), time);
+        QVERIFY2(name.toUtf8().size() <= 255, qPrintable(name));
+        QVERIFY(name.endsWith(QStringLiteral(" 2026-12-14 05.24.pdf")));
+        QCOMPARE(QString::fromUtf8(name.toUtf8()), name);
+        QVERIFY(!name.contains(QChar::ReplacementCharacter));
+        QVERIFY(!name.back().isSurrogate());
+    }
+
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Quillory");
+    QDir(folder).removeRecursively();
+    Printer printer;
+    QSignalSpy finished(&printer, &Printer::documentFinished);
+    printer.setDocumentTitle(QStringLiteral("Period 3/4 Science - Grand Averages"));
+    setUp(printer);
+    printer.print({QStringLiteral("averages")});
+    printer.endDoc();
+    QVERIFY2(printer.ok(), qPrintable(printer.error()));
+    QCOMPARE(finished.size(), 1);
+    const QFileInfo file(finished.at(0).at(0).toString());
+    QCOMPARE(file.absolutePath(), folder);
+    QVERIFY2(file.fileName().startsWith(QStringLiteral("Period 3-4 Science - Grand Averages 20")),
+             qPrintable(file.fileName()));
+    // The title is the printout's own: the next one, untitled, is a plain printout again.
+    QCOMPARE(printer.documentTitle(), QStringLiteral("Quillory printout"));
+}
+
+void TestPrinter::eachPrintoutTitlesItself_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("grand averages") << "grand"
+                                    << "Period 3 - Grand Averages";
+    QTest::newRow("grand averages sorted") << "sorted"
+                                           << "Period 3 - Grand Averages";
+    QTest::newRow("all information") << "all"
+                                     << "Period 3 - All Information";
+    QTest::newRow("current student") << "student"
+                                     << "Period 3 - Student 2";
+    QTest::newRow("grade report") << "report"
+                                  << "Ann Lee - Grade Report";
+    QTest::newRow("lesson week") << "week"
+                                 << "Lesson plan - Week of Monday 12-14-2026";
+    QTest::newRow("lesson day") << "day"
+                                << "Lesson plan - Wednesday 12-16-2026";
+}
+
+// Every printout names its PDF file after what it holds.
+void TestPrinter::eachPrintoutTitlesItself() {
+    QFETCH(QString, kind);
+    QFETCH(QString, title);
+    Gradebook book;
+    book.giveFullShape();
+    book.studentCount = 2;
+    book.studentNames[0] = QStringLiteral("Student 1");
+    book.studentNames[1] = QStringLiteral("Student 2");
+    Printer printer;
+    QSignalSpy finished(&printer, &Printer::documentFinished);
+    ClassReportPrintout classReport(book, QStringLiteral("Period 3"), QDate(2026, 12, 14));
+    bool printed = false;
+    if (kind == u"grand")
+        printed = classReport.printGrandAverages(printer);
+    else if (kind == u"sorted")
+        printed = classReport.printGrandAveragesSorted(printer);
+    else if (kind == u"all")
+        printed = classReport.printAllGrades(printer);
+    else if (kind == u"student")
+        printed = classReport.printStudentGrades(printer, 1);
+    else if (kind == u"report") {
+        GradeReportPrintout report;
+        report.form.studentName = QStringLiteral("Ann Lee");
+        report.date = QDate(2026, 12, 14);
+        GradeReportFills fills;
+        printed = report.print(printer, fills);
+    } else {
+        LessonPrintout lesson;
+        lesson.choice = kind == u"day" ? LessonPrintout::CurrentDay : LessonPrintout::FullWeek;
+        lesson.shownDay = 2;
+        lesson.date = QDate(2026, 12, kind == u"day" ? 16 : 14);
+        QDate last;
+        printed = lesson.print(printer, last);
+    }
+    QVERIFY2(printed, qPrintable(printer.error()));
+    QCOMPARE(finished.size(), 1);
+    const QString name = QFileInfo(finished.at(0).at(0).toString()).fileName();
+    QVERIFY2(name.startsWith(title + QStringLiteral(" 20")), qPrintable(name));
 }
 
 void TestPrinter::uncreatableFolderFails() {

@@ -1,6 +1,9 @@
+#include "core/printing/printer.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/profiledialog.h"
 #include "gui/common/gradetabstrip.h"
+#include "gui/common/screenhost.h"
+#include "gui/reports/classreportdialog.h"
 #include "testutil.h"
 
 #include <QDate>
@@ -9,7 +12,10 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QToolBar>
 
 using namespace TestUtil;
@@ -377,6 +383,65 @@ private slots:
         w.commandClose();
         QCOMPARE(seen->title, QStringLiteral("Plans"));
         QCOMPARE(w.session().plan.planTexts.size(), 1);
+    }
+
+    // The status bar's notes speak of the document they followed and go when it closes, also when Close
+    // saves it first. A printout's PDF is named after the class and the printout.
+    void statusNotesGoWithTheirDocument_data() {
+        QTest::addColumn<bool>("saveAtPrompt");
+        QTest::newRow("Close") << false;
+        QTest::newRow("Close, saving at its prompt") << true;
+    }
+    void statusNotesGoWithTheirDocument() {
+        QFETCH(bool, saveAtPrompt);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Period 3 Sci.grd"));
+        QVERIFY(QFile::copy(QStringLiteral(QUILLORY_EXAMPLES "/Period 3 Science.grd"), path));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        MainWindow w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.openFromCommandLine(path);
+        QVERIFY(w.screens().active());
+        QStatusBar* bar = w.statusBar();
+
+        w.commandPrint();
+        auto* dialog = w.findChild<ClassReportDialog*>();
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(dialog->classNameBox()->text(), QStringLiteral("Period 3 Sci"));
+        auto printerOn = answerMessageBox(QMessageBox::Ok);
+        dialog->printButton()->click();
+        QVERIFY(printerOn->seen);
+        const QString pdf = w.printer().outputFile();
+        static const QRegularExpression name(
+            QStringLiteral(R"(^Period 3 Sci - Grand Averages \d{4}-\d\d-\d\d \d\d\.\d\d( \(\d+\))?\.pdf$)"));
+        QVERIFY2(name.match(QFileInfo(pdf).fileName()).hasMatch(), qPrintable(pdf));
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        QVERIFY2(bar->currentMessage().contains(QDir::toNativeSeparators(pdf)),
+                 qPrintable(bar->currentMessage()));
+
+        if (saveAtPrompt) {
+            w.session().setUnsavedChanges(true);
+            auto prompt = answerMessageBox(QMessageBox::Yes);
+            w.commandClose();
+            QVERIFY(prompt->seen);
+            QVERIFY(!w.session().hasUnsavedChanges());
+        } else {
+            w.commandSave();
+            QVERIFY(bar->currentMessage().startsWith(QStringLiteral("Saved to ")));
+            w.commandClose();
+        }
+        QVERIFY(!w.screens().active());
+        QCOMPARE(bar->currentMessage(), QString());
+        QCOMPARE(bar->cursor().shape(), Qt::ArrowCursor); // no PDF left to open by a click
+
+        // The next document starts with a clean status bar too.
+        w.showStatusMessage(QStringLiteral("Zoom 100 %"));
+        w.openFromCommandLine(path);
+        QCOMPARE(bar->currentMessage(), QStringLiteral("Zoom 100 %")); // not a note of a document
+        w.session().setUnsavedChanges(false);
     }
 
     void tabStripLooks() {

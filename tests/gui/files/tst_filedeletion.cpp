@@ -1,9 +1,13 @@
 // The File Deletion dialog, driven as a user would: clicks in its lists, its buttons, the keyboard, and
 // the answers to its message boxes.
 
+#include "fixtures.h"
+#include "gui/app/mainwindow.h"
 #include "gui/common/elidedlabel.h"
+#include "gui/common/screenhost.h"
 #include "gui/files/drives.h"
 #include "gui/files/filedeletiondialog.h"
+#include "gui/lessons/newplandialog.h"
 #include "testutil.h"
 
 #include <QComboBox>
@@ -14,8 +18,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <unistd.h>
 
 using namespace TestUtil;
+using Fixtures::fileBytes;
 
 class TestFileDeletion : public QObject {
     Q_OBJECT
@@ -67,7 +73,10 @@ class TestFileDeletion : public QObject {
     }
 
 private slots:
-    void initTestCase() { QVERIFY(dir_.isValid()); }
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        storeCompleteProfile();
+    }
 
     void listsOnlyProgramFiles_data() {
         QTest::addColumn<QString>("name");
@@ -138,7 +147,8 @@ private slots:
         QCOMPARE(QDir::currentPath(), folder);
     }
 
-    void clickingAFileNamesItAndWarnsInCapitals() {
+    // The warning keeps its capitals but names the file as it is named; Cancel is its default button.
+    void clickingAFileNamesItAndWarns() {
         const QString folder = folderWith(QStringLiteral("warn"), {QStringLiteral("class1.grd")});
         FileDeletionDialog dialog;
         show(dialog);
@@ -149,10 +159,160 @@ private slots:
         auto seen = answerMessageBox(QMessageBox::Cancel);
         deleteButton(dialog)->click();
         QVERIFY(seen->seen);
-        QCOMPARE(seen->text, QStringLiteral("WARNING: CLASS1.GRD\nWILL BE DELETED!"));
+        QCOMPARE(seen->text, QStringLiteral("WARNING: class1.grd\nWILL BE DELETED!"));
         QCOMPARE(seen->title, QStringLiteral("Delete?"));
         QCOMPARE(seen->icon, QMessageBox::Critical);
         QCOMPARE(seen->buttons, QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(seen->defaultButton, QMessageBox::Cancel);
+    }
+
+    // Enter in the warning keeps the file.
+    void enterInTheWarningKeepsTheFile() {
+        const QString folder = folderWith(QStringLiteral("enter"), {QStringLiteral("keep.grd")});
+        FileDeletionDialog dialog;
+        show(dialog);
+        clickItem(child<QListWidget>(&dialog, QStringLiteral("File1")), QStringLiteral("keep.grd"));
+        bool seen = false;
+        whenModal<QMessageBox>([&seen](QMessageBox* box) {
+            seen = true;
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        deleteButton(dialog)->click();
+        QVERIFY(seen);
+        QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("keep.grd"))));
+        QVERIFY(!deleteButton(dialog)->isEnabled());
+    }
+
+    // Two files whose names differ only in letter case: the warning names the one chosen, and only that
+    // one goes.
+    void namesThatDifferInCaseStayApart_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("A.grd") << "A.grd"
+                               << "a.grd";
+        QTest::newRow("a.grd") << "a.grd"
+                               << "A.grd";
+    }
+    void namesThatDifferInCaseStayApart() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, other);
+        const QString folder =
+            folderWith(QStringLiteral("case"), {QStringLiteral("a.grd"), QStringLiteral("A.grd")});
+        FileDeletionDialog dialog;
+        show(dialog);
+        auto* files = child<QListWidget>(&dialog, QStringLiteral("File1"));
+        QCOMPARE(files->count(), 2);
+        const QList<QListWidgetItem*> found =
+            files->findItems(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        QCOMPARE(found.size(), 1);
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
+                          files->visualItemRect(found.first()).center());
+        QCOMPARE(pathLine(dialog), QStringLiteral("Path: ") + folder + u'/' + chosen);
+        auto seen = answerMessageBox(QMessageBox::Ok);
+        deleteButton(dialog)->click();
+        QVERIFY(seen->seen);
+        QCOMPARE(seen->text, QStringLiteral("WARNING: ") + chosen + QStringLiteral("\nWILL BE DELETED!"));
+        QVERIFY(!QFileInfo::exists(QDir(folder).filePath(chosen)));
+        QVERIFY(QFileInfo::exists(QDir(folder).filePath(other)));
+        QCOMPARE(listed(dialog), QStringList{other});
+    }
+
+    // The file of the open document is never deleted, under its own name or another name of the same file.
+    void theOpenDocumentIsNotDeleted_data() {
+        QTest::addColumn<bool>("throughLink");
+        QTest::newRow("its own name") << false;
+        QTest::newRow("another name of the file") << true;
+    }
+    void theOpenDocumentIsNotDeleted() {
+        QFETCH(bool, throughLink);
+        const QString folder = folderWith(QStringLiteral("open"), {QStringLiteral("other.grd")});
+        const QString open = QDir(folder).filePath(QStringLiteral("open.grd"));
+        QVERIFY(QFile::copy(QString::fromUtf8(QUILLORY_EXAMPLES "/Period 3 Science.grd"), open));
+        const QString listedName = throughLink ? QStringLiteral("second.grd") : QStringLiteral("open.grd");
+        if (throughLink)
+            QVERIFY(::link(QFile::encodeName(open).constData(),
+                           QFile::encodeName(QDir(folder).filePath(listedName)).constData()) == 0);
+        const QByteArray before = fileBytes(open);
+
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.openFromCommandLine(open);
+        QVERIFY(w.screens().active());
+        // The dialog is offered with no document open; shown anyway, it still refuses the open one.
+        w.commandDelete();
+        FileDeletionDialog* dialog = w.deletionDialog();
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        clickItem(child<QListWidget>(dialog, QStringLiteral("File1")), listedName);
+        std::shared_ptr<SeenBox> error;
+        whenModal<QMessageBox>([&error](QMessageBox* warning) {
+            error = answerMessageBox(QMessageBox::Ok);
+            warning->button(QMessageBox::Ok)->click();
+        });
+        deleteButton(*dialog)->click();
+        QVERIFY(error && error->seen);
+        QCOMPARE(error->title, QStringLiteral("Error!"));
+        QCOMPARE(
+            error->text,
+            QStringLiteral("Unable to delete.\n%1 is open in Quillory; close it first.").arg(listedName));
+        QCOMPARE(fileBytes(open), before);
+        QVERIFY(QFileInfo::exists(QDir(folder).filePath(listedName)));
+        QVERIFY(listed(*dialog).contains(listedName));
+
+        // Another file of the folder still goes.
+        clickItem(child<QListWidget>(dialog, QStringLiteral("File1")), QStringLiteral("other.grd"));
+        auto seen = answerMessageBox(QMessageBox::Ok);
+        deleteButton(*dialog)->click();
+        QVERIFY(seen->seen);
+        QVERIFY(!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("other.grd"))));
+        w.session().setUnsavedChanges(false);
+    }
+
+    // Opening or creating a document closes the dialog, so it cannot delete the file under the editor.
+    void openingADocumentClosesTheDialog_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Open") << "open";
+        QTest::newRow("New plan") << "new plan";
+        QTest::newRow("Restore") << "restore";
+    }
+    void openingADocumentClosesTheDialog() {
+        QFETCH(QString, how);
+        const QString folder = folderWith(QStringLiteral("stale"), {});
+        const QString classFile = QDir(folder).filePath(QStringLiteral("stale.grd"));
+        QVERIFY(QFile::copy(QString::fromUtf8(QUILLORY_EXAMPLES "/Period 3 Science.grd"), classFile));
+        const QString backup = QDir(folder).filePath(QStringLiteral("stale.bup"));
+        QVERIFY(QFile::copy(classFile, backup));
+
+        MainWindow w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.toolbarButton(9)->trigger();
+        QPointer<FileDeletionDialog> dialog = w.deletionDialog();
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        if (how == u"open") {
+            w.commandGradesMode();
+            answerFileDialog(classFile);
+            w.toolbarButton(3)->trigger();
+        } else if (how == u"restore") {
+            w.commandGradesMode();
+            answerFileDialog(backup);
+            w.toolbarButton(8)->trigger();
+        } else {
+            w.commandLessonsMode();
+            w.toolbarButton(2)->trigger();
+            auto* newDialog = w.findChild<NewPlanDialog*>();
+            QVERIFY(newDialog);
+            newDialog->nameBox()->setText(QStringLiteral("fresh"));
+            newDialog->okButton()->click();
+        }
+        QVERIFY(w.screens().active());
+        QTRY_VERIFY(dialog.isNull() || !dialog->isVisible());
+        QVERIFY(!w.deletionDialog() || !w.deletionDialog()->isVisible());
+        QVERIFY(QFileInfo::exists(classFile));
+        w.session().setUnsavedChanges(false);
     }
 
     // A path wider than the dialog is cut in the middle: the file about to be deleted stays in view, and the

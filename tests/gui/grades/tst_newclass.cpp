@@ -1,5 +1,6 @@
 // Building a class: the New dialog, the Name Entry screen and Add a Student, each ending with a save
-// whose file is read back.
+// whose file is read back. A new class never replaces a file of its name unasked, typed names are never
+// lost, and Add a Student leaves the class file as it was until the teacher saves.
 #include "classfiles.h"
 #include "filesizelimit.h"
 #include "fixtures.h"
@@ -88,6 +89,7 @@ private slots:
     void namesAreStoredInListOrder() {
         QFETCH(bool, sorted);
         QFETCH(QStringList, stored);
+        QFile::remove(dir.filePath(QStringLiteral("untitled.grd"))); // the first row's class
         auto w = startedWindow();
         QVERIFY(w);
         answerNew(*w, QString(), false, sorted);
@@ -284,14 +286,13 @@ private slots:
         QVERIFY(chooser->seen);
         QCOMPARE(chooser->title, QStringLiteral("Open to Add a Student"));
         QCOMPARE(seen->seen, !added);
-        Gradebook saved;
-        QVERIFY(ClassFiles::readClass(path, saved));
+        // The file is the teacher's until Save: adding changes only the open class.
+        QCOMPARE(Fixtures::fileBytes(path), before);
         if (!added) {
             QCOMPARE(seen->title, QStringLiteral("45 Students"));
             QCOMPARE(seen->text, QStringLiteral("Number of students is already at the maximum of 45!!"));
             QVERIFY(!w->screens().active());
             QCOMPARE(w->windowTitle(), QStringLiteral("Quillory"));
-            QCOMPARE(Fixtures::fileBytes(path), before);
             return;
         }
         auto* grid = w->screens().find<EditGridScreen>();
@@ -299,7 +300,22 @@ private slots:
         QCOMPARE(grid->studentList()->count(), 45);
         QCOMPARE(grid->studentList()->itemText(44), QStringLiteral("Late Kid"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Quillory for late44.grd"));
+        QVERIFY(w->session().hasUnsavedChanges());
+        QVERIFY(w->fileItem(2)->isEnabled());
+
+        // Close asks as for any edit; Cancel keeps the class open and the file as it was.
+        auto close = answerMessageBox(QMessageBox::Cancel);
+        w->commandClose();
+        QVERIFY(close->seen);
+        QCOMPARE(close->text, QStringLiteral("late44.grd has changed.\n\nSave current changes?"));
+        QCOMPARE(w->screens().active(), grid);
+        QCOMPARE(Fixtures::fileBytes(path), before);
+
+        // Save writes the student into the class's own file, without asking.
+        w->commandSave();
         QVERIFY(!w->session().hasUnsavedChanges());
+        Gradebook saved;
+        QVERIFY(ClassFiles::readClass(path, saved));
         QCOMPARE(saved.studentCount, 45);
         QCOMPARE(saved.studentNames[44], QStringLiteral("Late Kid"));
         for (int g = 1; g <= 3; ++g)
@@ -308,7 +324,41 @@ private slots:
         QCOMPARE(saved.grades(1, 2, 43).display(), QStringLiteral("80"));
     }
 
-    void failedAddSaveLeavesNoClassOpen() {
+    // A class file that may not be written opens with the student added, and Save As keeps the work.
+    void addStudentToAReadOnlyClassThenSaveAs() {
+        const QString path = dir.filePath(QStringLiteral("locked.grd"));
+        QVERIFY(ClassFiles::writeClass(path, 3, {{1, 2}}));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                QFileDevice::ReadOther));
+        const QByteArray before = Fixtures::fileBytes(path);
+        auto w = startedWindow();
+        QVERIFY(w);
+        w->findChild<QAction*>(QStringLiteral("addstud"))->trigger();
+        auto* dialog = w->findChild<AddStudentDialog*>();
+        QVERIFY(dialog);
+        QTest::keyClicks(dialog->nameBox(), QStringLiteral("Newcomer"));
+        answerFileDialog(path);
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        QVERIFY(w->screens().find<EditGridScreen>());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Quillory for locked.grd"));
+        QVERIFY(w->session().hasUnsavedChanges());
+        QCOMPARE(Fixtures::fileBytes(path), before);
+
+        const QString copy = dir.filePath(QStringLiteral("unlocked.grd"));
+        answerFileDialog(copy);
+        w->commandSaveAs();
+        Gradebook saved;
+        QVERIFY(ClassFiles::readClass(copy, saved));
+        QCOMPARE(saved.studentCount, 4);
+        QCOMPARE(saved.studentNames[3], QStringLiteral("Newcomer"));
+        QCOMPARE(saved.grades(2, 1, 3).display(), QStringLiteral("x"));
+        QCOMPARE(Fixtures::fileBytes(path), before);
+        w->session().setUnsavedChanges(false);
+    }
+
+    // The class with the added student does not fit on the disk: Save says so, and the class stays open
+    // with its new student and unsaved, its file as it was.
+    void failedSaveAfterAddKeepsTheClassOpen() {
         const QString path = dir.filePath(QStringLiteral("full.grd"));
         QVERIFY(ClassFiles::writeClass(path, 3, {{1, 1}}));
         const QByteArray before = Fixtures::fileBytes(path);
@@ -319,20 +369,165 @@ private slots:
         QVERIFY(dialog);
         QTest::keyClicks(dialog->nameBox(), QStringLiteral("Late"));
         answerFileDialog(path);
-        // A full disk: the class with the new student no longer fits.
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        QVERIFY(w->screens().find<EditGridScreen>());
         FileSizeLimit full(static_cast<rlim_t>(before.size()));
         QVERIFY(full.isActive());
         auto seen = answerMessageBox(QMessageBox::Ok, [&full] { full.lift(); });
-        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        w->commandSave();
         full.lift();
         QVERIFY(seen->seen);
         QVERIFY(seen->text.startsWith(QStringLiteral("Unable to SAVE this file. ")));
-        QVERIFY(!w->screens().active());
-        QVERIFY(!w->session().hasUnsavedChanges());
-        QVERIFY(w->fileItem(0)->isEnabled());
-        QCOMPARE(w->windowTitle(), QStringLiteral("Quillory"));
-        QCOMPARE(w->session().book.studentCount, 0);
+        QVERIFY(w->screens().find<EditGridScreen>());
+        QVERIFY(w->session().hasUnsavedChanges());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Quillory for full.grd"));
+        QCOMPARE(w->session().book.studentCount, 4);
         QCOMPARE(Fixtures::fileBytes(path), before);
+        w->session().setUnsavedChanges(false);
+    }
+
+    // A new class named like a file in the folder of its first Save: the first Save asks, No keeps the
+    // file and the class unsaved (and points to Save As), Yes replaces the file. A Duplicate of that very
+    // file is the same case.
+    void firstSaveAsksBeforeReplacingAFile_data() {
+        QTest::addColumn<bool>("duplicate");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::newRow("New, No") << false << QMessageBox::No;
+        QTest::newRow("New, Yes") << false << QMessageBox::Yes;
+        QTest::newRow("Duplicate of itself, No") << true << QMessageBox::No;
+        QTest::newRow("Duplicate of itself, Yes") << true << QMessageBox::Yes;
+    }
+    void firstSaveAsksBeforeReplacingAFile() {
+        QFETCH(bool, duplicate);
+        QFETCH(QMessageBox::StandardButton, answer);
+        QDir::setCurrent(dir.path());
+        const QString path = dir.filePath(QStringLiteral("period3.grd"));
+        QVERIFY(ClassFiles::writeClass(path, 26, {{1, 4}}));
+        const QByteArray before = Fixtures::fileBytes(path);
+        auto w = startedWindow();
+        QVERIFY(w);
+        if (duplicate)
+            answerFileDialog(path);
+        answerNew(*w, QStringLiteral("period3"), duplicate, false);
+        auto* screen = w->screens().find<NameEntryScreen>();
+        QVERIFY(screen);
+        QTest::mouseClick(button(screen, "cmdendenter"), Qt::LeftButton); // a duplicate's names suffice
+        if (!duplicate) {
+            typeName(screen, QStringLiteral("Only One"));
+            QTest::mouseClick(button(screen, "cmdendenter"), Qt::LeftButton);
+        }
+        QTest::qWait(0);
+        QVERIFY(w->screens().find<EditGridScreen>());
+        QVERIFY(w->session().hasUnsavedChanges());
+
+        // After No a second box points to Save As.
+        std::shared_ptr<SeenBox> hint;
+        auto question = answerMessageBox(answer, [&hint, answer] {
+            if (answer == QMessageBox::No)
+                hint = answerMessageBox(QMessageBox::Ok);
+        });
+        w->commandSave();
+        QVERIFY(question->seen);
+        QCOMPARE(question->title, QStringLiteral("Save"));
+        QCOMPARE(question->text, QStringLiteral("period3.grd already exists in %1. Replace it?")
+                                     .arg(QDir::toNativeSeparators(QDir::currentPath())));
+        QCOMPARE(question->buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(question->defaultButton, QMessageBox::No);
+        Gradebook saved;
+        QVERIFY(ClassFiles::readClass(path, saved));
+        if (answer == QMessageBox::No) {
+            QVERIFY(hint && hint->seen);
+            QCOMPARE(
+                hint->text,
+                QStringLiteral("period3.grd was not saved.\nUse Save As to save it under another name."));
+            QCOMPARE(Fixtures::fileBytes(path), before);
+            QVERIFY(w->session().hasUnsavedChanges());
+            QVERIFY(w->screens().find<EditGridScreen>());
+            QCOMPARE(w->windowTitle(), QStringLiteral("Quillory for period3.grd"));
+            // The save that Close offers asks the same; No there keeps the class open, the file unchanged.
+            std::shared_ptr<SeenBox> again;
+            std::shared_ptr<SeenBox> hintAgain;
+            auto prompt = answerMessageBox(QMessageBox::Yes, [&again, &hintAgain] {
+                again = answerMessageBox(QMessageBox::No,
+                                         [&hintAgain] { hintAgain = answerMessageBox(QMessageBox::Ok); });
+            });
+            w->commandClose();
+            QVERIFY(prompt->seen);
+            QVERIFY(again && again->seen);
+            QCOMPARE(again->text, question->text);
+            QVERIFY(hintAgain && hintAgain->seen);
+            QVERIFY(w->screens().find<EditGridScreen>());
+            QVERIFY(w->session().hasUnsavedChanges());
+            QCOMPARE(Fixtures::fileBytes(path), before);
+            w->session().setUnsavedChanges(false);
+            return;
+        }
+        QVERIFY(!w->session().hasUnsavedChanges());
+        QCOMPARE(saved.studentCount, duplicate ? 26 : 1);
+        QCOMPARE(saved.gradeCounts[1].numericValue(), 0.0);
+        // From now on the file is the class's own: Save replaces it without a word.
+        w->session().setUnsavedChanges(true);
+        w->commandSave();
+        QVERIFY(!w->session().hasUnsavedChanges());
+    }
+
+    // Typed names are the teacher's work at once: Close and Exit ask, and a Save in the middle of Name
+    // Entry writes the names so far in the list's order, a name still in the box included, and keeps
+    // them in the list.
+    void nameEntryKeepsTypedNames() {
+        QFile::remove(dir.filePath(QStringLiteral("typed.grd")));
+        QDir::setCurrent(dir.path());
+        auto w = startedWindow();
+        QVERIFY(w);
+        answerNew(*w, QStringLiteral("typed"), false, true);
+        auto* screen = w->screens().find<NameEntryScreen>();
+        QVERIFY(screen);
+        QVERIFY(!w->session().hasUnsavedChanges());
+        auto* box = child<QLineEdit>(screen, QStringLiteral("txtname"));
+        QTest::keyClicks(box, QStringLiteral("Zoe"));
+        QVERIFY(w->session().hasUnsavedChanges());
+
+        auto close = answerMessageBox(QMessageBox::Cancel);
+        w->commandClose();
+        QVERIFY(close->seen);
+        QCOMPARE(close->text, QStringLiteral("typed.grd has changed.\n\nSave current changes?"));
+        QCOMPARE(w->screens().active(), screen);
+        auto exit = answerMessageBox(QMessageBox::Cancel);
+        w->commandExit();
+        QVERIFY(exit->seen);
+        QCOMPARE(exit->title, QStringLiteral("Exit?"));
+        QVERIFY(w->isVisible());
+
+        QTest::keyClick(box, Qt::Key_Return);
+        typeName(screen, QStringLiteral("adam"));
+        QTest::keyClicks(box, QStringLiteral("Mia"));
+        w->commandSave();
+        QVERIFY(!w->session().hasUnsavedChanges());
+        const QStringList names{"adam", "Mia", "Zoe"};
+        QCOMPARE(screen->names(), names);
+        QCOMPARE(w->screens().active(), screen);
+        QVERIFY(box->text().isEmpty());
+        Gradebook saved;
+        QVERIFY(ClassFiles::readClass(dir.filePath(QStringLiteral("typed.grd")), saved));
+        QCOMPARE(saved.studentCount, 3);
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(saved.studentNames[i], names[i]);
+
+        // Removing a name is a change too, and the next Save leaves it out.
+        QListWidget* list = screen->list();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        auto remove = answerMessageBox(QMessageBox::Ok);
+        QTest::mouseClick(button(screen, "Command3"), Qt::LeftButton);
+        QVERIFY(remove->seen);
+        QVERIFY(w->session().hasUnsavedChanges());
+        w->commandSave();
+        QVERIFY(ClassFiles::readClass(dir.filePath(QStringLiteral("typed.grd")), saved));
+        QCOMPARE(saved.studentCount, 2);
+        QCOMPARE(saved.studentNames[1], QStringLiteral("Zoe"));
+
+        // Close after Save asks nothing and the class is gone.
+        w->commandClose();
+        QVERIFY(!w->screens().active());
     }
 };
 

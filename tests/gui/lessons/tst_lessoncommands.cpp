@@ -80,6 +80,53 @@ private slots:
         QCOMPARE(w.session().documentFolder, folder);
     }
 
+    // A new plan named like a plan in the folder of its first Save: that Save asks before replacing it;
+    // No leaves the file as it was and the plan open and unsaved, Yes replaces it. Later Saves ask nothing.
+    void firstSaveOfANewPlanAsksBeforeReplacing_data() {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::newRow("No") << QMessageBox::No;
+        QTest::newRow("Yes") << QMessageBox::Yes;
+    }
+    void firstSaveOfANewPlanAsksBeforeReplacing() {
+        QFETCH(QMessageBox::StandardButton, answer);
+        const QString folder = freshFolder(QStringLiteral("existing"));
+        const QString path = copyFixture(QStringLiteral("week-multiline.pln"), folder);
+        QVERIFY(QFile::rename(path, QDir(folder).filePath(QStringLiteral("untitled.pln"))));
+        const QString target = QDir(folder).filePath(QStringLiteral("untitled.pln"));
+        const QByteArray before = fileBytes(target);
+        QVERIFY(before != defaultPlanBytes());
+        MainWindow w;
+        QVERIFY(newPlan(w, QString()));
+        QVERIFY(editor(w));
+        QTest::keyClicks(editor(w)->findChild<PlanTextBox*>(), QStringLiteral("Fractions"));
+        QVERIFY(w.session().hasUnsavedChanges());
+
+        std::shared_ptr<SeenBox> hint;
+        auto question = answerMessageBox(answer, [&hint, answer] {
+            if (answer == QMessageBox::No)
+                hint = answerMessageBox(QMessageBox::Ok);
+        });
+        w.commandSave();
+        QVERIFY(question->seen);
+        QCOMPARE(question->text, QStringLiteral("untitled.pln already exists in %1. Replace it?")
+                                     .arg(QDir::toNativeSeparators(folder)));
+        QCOMPARE(question->defaultButton, QMessageBox::No);
+        if (answer == QMessageBox::No) {
+            QVERIFY(hint && hint->seen);
+            QVERIFY(hint->text.contains(QStringLiteral("Save As")));
+            QCOMPARE(fileBytes(target), before);
+            QVERIFY(w.session().hasUnsavedChanges());
+            QVERIFY(editor(w));
+            w.session().setUnsavedChanges(false);
+            return;
+        }
+        QVERIFY(!w.session().hasUnsavedChanges());
+        QVERIFY(fileBytes(target).contains("Fractions"));
+        w.session().setUnsavedChanges(true);
+        w.commandSave();
+        QVERIFY(!w.session().hasUnsavedChanges());
+    }
+
     void newNamesThePlanFile_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("fileName");
