@@ -29,7 +29,9 @@ public:
             DelimitedReader::Item item;
             if (!next(item, [&] { return QStringLiteral("the weight of ") + category(); }))
                 return false;
-            book.weights[c] = DelimitedReader::toCell(item);
+            if (!valueCell(
+                    item, [&] { return QStringLiteral("the weight of ") + category(); }, book.weights[c]))
+                return false;
             auto countName = [&] { return QStringLiteral("the grade count of ") + category(); };
             double count = 0;
             if (!next(item, countName) || !wholeNumber(item, countName, Gradebook::MaxGrades, count))
@@ -47,6 +49,8 @@ public:
         for (int s = 0; s < book.studentCount; ++s) {
             if (!next(item, [s] { return QStringLiteral("the name of student %1").arg(s + 1); }))
                 return false;
+            if (!quotedText(item, [s] { return QStringLiteral("the name of student %1").arg(s + 1); }))
+                return false;
             book.studentNames[s] = item.text;
             for (int c = 1; c <= Gradebook::CategoryCount; ++c) {
                 const int count = book.gradeCountBound(c);
@@ -58,9 +62,8 @@ public:
                             .arg(s + 1)
                             .arg(shortenedForMessage(book.studentNames[s]));
                     };
-                    if (!next(item, what))
+                    if (!next(item, what) || !valueCell(item, what, book.grades(g, c, s)))
                         return false;
-                    book.grades(g, c, s) = DelimitedReader::toCell(item);
                 }
             }
         }
@@ -95,6 +98,42 @@ private:
         }
         item = std::move(*read);
         return true;
+    }
+
+    // A value cell (weight, grade): a quoted text, an empty item or an unquoted number. This program quotes
+    // every text it writes, so an unquoted item that is not a number is no file of its own (a plan, a
+    // stray line) and is refused, as is a number too large for the file to keep, quoted or not.
+    template <class Describe>
+    bool valueCell(const DelimitedReader::Item& item, const Describe& what, ValueCell& cell) {
+        const auto number = parseNumericText(item.text);
+        if (!item.quoted && !item.text.isEmpty() && !number) {
+            error_ =
+                QStringLiteral("Line %1: %2 is %3 without double quotes, which is neither a number nor a "
+                               "text: this file writes every text in double quotes.")
+                    .arg(item.line)
+                    .arg(what(), shortenedForMessage(item.text));
+            return false;
+        }
+        if (number && isTooLargeForFiles(*number)) {
+            error_ = QStringLiteral("Line %1: %2 is %3, a number too large to keep: a number in this file "
+                                    "must be smaller than %4.")
+                         .arg(item.line)
+                         .arg(what(), shortenedForMessage(item.text.trimmed()), tooLargeLimitText());
+            return false;
+        }
+        cell = DelimitedReader::toCell(item);
+        return true;
+    }
+
+    // A text field (a student's name): a quoted text, or an unquoted item that is not a number. A number
+    // where the layout holds a text means the records have shifted or the file is of another layout.
+    template <class Describe> bool quotedText(const DelimitedReader::Item& item, const Describe& what) {
+        if (item.quoted || !isNumericText(item.text))
+            return true;
+        error_ = QStringLiteral("Line %1: %2 is the number %3 where this file holds a text in double quotes.")
+                     .arg(item.line)
+                     .arg(what(), shortenedForMessage(item.text));
+        return false;
     }
 
     template <class Describe>
