@@ -145,6 +145,15 @@ private:
                          .arg(what(), shortenedForMessage(item.text));
             return false;
         }
+        // Counts are always written bare. A quoted one is a text of some other layout: a lesson plan whose
+        // texts happen to be "0" would otherwise read as an empty class.
+        if (item.quoted) {
+            error_ = QStringLiteral("Line %1: %2 is \"%3\" in double quotes, a text where this file holds a "
+                                    "number.")
+                         .arg(item.line)
+                         .arg(what(), shortenedForMessage(item.text));
+            return false;
+        }
         if (*number != std::floor(*number) || *number < 0 || *number > most) {
             error_ = QStringLiteral("Line %1: %2 is %3; it must be a whole number from 0 to %4.")
                          .arg(item.line)

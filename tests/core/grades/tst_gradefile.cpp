@@ -235,6 +235,16 @@ private slots:
         QTest::newRow("quoted text as a grade count")
             << "0,\"Period 2\"\r\n" + emptyCategories(10) + "0\r\n"
             << "Line 1: the grade count of category 1 (Homework) is \"Period 2\", which is not a number.";
+        QTest::newRow("quoted number as a grade count")
+            << "0,\"1\"\r\n" + emptyCategories(10) + "1\r\n\"Ann\"\r\n\r\n"
+            << "Line 1: the grade count of category 1 (Homework) is \"1\" in double quotes, a text where "
+               "this "
+               "file holds a number.";
+        QTest::newRow("a plan whose texts are all \"0\"")
+            << QByteArray("\"0\"\r\n").repeated(42)
+            << "Line 2: the grade count of category 1 (Homework) is \"0\" in double quotes, a text where "
+               "this "
+               "file holds a number.";
         QTest::newRow("unquoted text as the student count")
             << emptyCategories() + "Ann\r\n"
             << "Line 12: the student count is \"Ann\", which is not a number.";
@@ -249,14 +259,13 @@ private slots:
     }
 
     // The forms that stay readable as they always were: unquoted numbers and empty items in value cells,
-    // quoted numbers anywhere, an unquoted name that is no number.
+    // quoted numbers there and as names, an unquoted name that is no number.
     void itemsOfTheirOwnFormAreRead_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("unquoted number as a weight and a grade")
             << "40,1\r\n" + emptyCategories(10) + "1\r\n\"Ann\"\r\n85\r\n";
         QTest::newRow("quoted number as a name") << emptyCategories() + "1\r\n\"20\"\r\n";
         QTest::newRow("unquoted name") << emptyCategories() + "1\r\nAnn Lee\r\n";
-        QTest::newRow("quoted count") << "0,\"1\"\r\n" + emptyCategories(10) + "1\r\n\"Ann\"\r\n\r\n";
     }
     void itemsOfTheirOwnFormAreRead() {
         QFETCH(QByteArray, bytes);

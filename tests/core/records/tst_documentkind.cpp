@@ -38,6 +38,12 @@ private slots:
         QTest::newRow("plan renamed .bup")
             << defaultPlanBytes() << int(DocumentKind::Class) << QStringLiteral("/tmp/week.bup")
             << isPlan.arg(QStringLiteral("week.bup"));
+        QTest::newRow("plan whose texts are all \"0\"")
+            << QByteArray("\"0\"\r\n").repeated(42) << int(DocumentKind::Class) << QStringLiteral("zeros")
+            << isPlan.arg(QStringLiteral("zeros"));
+        QTest::newRow("plan whose texts are all \"0\", plan wanted")
+            << QByteArray("\"0\"\r\n").repeated(42) << int(DocumentKind::Plan) << QStringLiteral("zeros")
+            << QString();
         // Nothing to say when the content is not the other kind either: the reader's own error stands.
         QTest::newRow("plan, plan wanted")
             << defaultPlanBytes() << int(DocumentKind::Plan) << QStringLiteral("week.pln") << QString();
