@@ -27,10 +27,8 @@ public:
                 return QStringLiteral("category %1 (%2)").arg(c).arg(Gradebook::fixedCategoryNames().at(c));
             };
             DelimitedReader::Item item;
-            if (!next(item, [&] { return QStringLiteral("the weight of ") + category(); }))
-                return false;
-            if (!valueCell(
-                    item, [&] { return QStringLiteral("the weight of ") + category(); }, book.weights[c]))
+            auto weightName = [&] { return QStringLiteral("the weight of ") + category(); };
+            if (!next(item, weightName) || !valueCell(item, weightName, book.weights[c]))
                 return false;
             auto countName = [&] { return QStringLiteral("the grade count of ") + category(); };
             double count = 0;
@@ -47,9 +45,8 @@ public:
         book.studentCount = static_cast<std::int16_t>(students);
 
         for (int s = 0; s < book.studentCount; ++s) {
-            if (!next(item, [s] { return QStringLiteral("the name of student %1").arg(s + 1); }))
-                return false;
-            if (!quotedText(item, [s] { return QStringLiteral("the name of student %1").arg(s + 1); }))
+            auto name = [s] { return QStringLiteral("the name of student %1").arg(s + 1); };
+            if (!next(item, name) || !quotedText(item, name))
                 return false;
             book.studentNames[s] = item.text;
             for (int c = 1; c <= Gradebook::CategoryCount; ++c) {

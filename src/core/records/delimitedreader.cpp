@@ -19,8 +19,8 @@ bool isStrayControl(QChar c) {
 // description says what the file is and how to make it readable; empty when nothing speaks against it.
 QString foreignEncoding(const QByteArray& bytes) {
     const auto saveAs = [](const char* what) {
-        return QStringLiteral("The file is saved as %1; save it as plain text (UTF-8 or Windows-1252) in "
-                              "the program that wrote it, then open it again.")
+        return QStringLiteral("The file is saved as %1; save it as plain text (Windows-1252, or UTF-8 with a "
+                              "byte-order mark) in the program that wrote it, then open it again.")
             .arg(QLatin1String(what));
     };
     if (bytes.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)))
@@ -34,8 +34,8 @@ QString foreignEncoding(const QByteArray& bytes) {
     if (bytes.startsWith("\xEF\xBB") && !bytes.startsWith("\xEF\xBB\xBF"))
         return QStringLiteral(
             "The file begins with the bytes EF BB, two of the three bytes that mark UTF-8 text (EF BB BF); "
-            "it is damaged or half converted. Save it as plain text (UTF-8 or Windows-1252) in a text "
-            "editor, then open it again.");
+            "it is damaged or half converted. Save it as plain text (Windows-1252, or UTF-8 with a "
+            "byte-order mark) in a text editor, then open it again.");
     // Without a mark: look at the pairs of bytes at the start. Text in UTF-16 has a zero byte in nearly
     // every pair, always on the same side; a text file of this program has none.
     const qsizetype pairs = std::min<qsizetype>(bytes.size(), 512) / 2;

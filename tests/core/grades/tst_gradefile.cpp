@@ -237,14 +237,12 @@ private slots:
             << "Line 1: the grade count of category 1 (Homework) is \"Period 2\", which is not a number.";
         QTest::newRow("quoted number as a grade count")
             << "0,\"1\"\r\n" + emptyCategories(10) + "1\r\n\"Ann\"\r\n\r\n"
-            << "Line 1: the grade count of category 1 (Homework) is \"1\" in double quotes, a text where "
-               "this "
-               "file holds a number.";
+            << "Line 1: the grade count of category 1 (Homework) is \"1\" in double quotes, a text "
+               "where this file holds a number.";
         QTest::newRow("a plan whose texts are all \"0\"")
             << QByteArray("\"0\"\r\n").repeated(42)
-            << "Line 2: the grade count of category 1 (Homework) is \"0\" in double quotes, a text where "
-               "this "
-               "file holds a number.";
+            << "Line 2: the grade count of category 1 (Homework) is \"0\" in double quotes, a text "
+               "where this file holds a number.";
         QTest::newRow("unquoted text as the student count")
             << emptyCategories() + "Ann\r\n"
             << "Line 12: the student count is \"Ann\", which is not a number.";
@@ -346,9 +344,9 @@ private slots:
     void foreignEncodingsAreRefusedSayingWhatTheyAre_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("error");
-        const QString saveAs =
-            QStringLiteral("The file is saved as %1; save it as plain text (UTF-8 or "
-                           "Windows-1252) in the program that wrote it, then open it again.");
+        const QString saveAs = QStringLiteral(
+            "The file is saved as %1; save it as plain text (Windows-1252, or UTF-8 with a byte-order mark) "
+            "in the program that wrote it, then open it again.");
         const QString text = QString::fromLatin1(readFixture(QStringLiteral("two-students.grd")));
         QTest::newRow("UTF-16 LE with its mark")
             << readFixture(QStringLiteral("utf16le-mark.grd"))
@@ -369,8 +367,8 @@ private slots:
             << readFixture(QStringLiteral("half-utf8-mark.grd"))
             << QStringLiteral(
                    "The file begins with the bytes EF BB, two of the three bytes that mark UTF-8 text "
-                   "(EF BB BF); it is damaged or half converted. Save it as plain text (UTF-8 or "
-                   "Windows-1252) in a text editor, then open it again.");
+                   "(EF BB BF); it is damaged or half converted. Save it as plain text (Windows-1252, or "
+                   "UTF-8 with a byte-order mark) in a text editor, then open it again.");
     }
     void foreignEncodingsAreRefusedSayingWhatTheyAre() {
         QFETCH(QByteArray, bytes);

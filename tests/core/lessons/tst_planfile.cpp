@@ -125,9 +125,8 @@ private slots:
                "lesson plan file holds a text in double quotes.";
         QTest::newRow("a class file, period names only")
             << readFixture(QStringLiteral("two-students.grd")) << true
-            << "Line 1: record 2 of 42, the name of period 2, is the number 2 where a lesson plan file holds "
-               "a "
-               "text in double quotes.";
+            << "Line 1: record 2 of 42, the name of period 2, is the number 2 where a lesson plan file "
+               "holds a text in double quotes.";
         QTest::newRow("a bare number among the plans")
             << defaultPlanBytes().replace("\"\"\r\n\"\"\r\n", "\"\"\r\n-7.5\r\n") << false
             << "Line 9: record 9 of 42, the Monday plan of period 2, is the number -7.5 where a lesson plan "
@@ -156,9 +155,9 @@ private slots:
     void foreignEncodingsAreRefusedSayingWhatTheyAre_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("error");
-        const QString saveAs =
-            QStringLiteral("The file is saved as %1; save it as plain text (UTF-8 or "
-                           "Windows-1252) in the program that wrote it, then open it again.");
+        const QString saveAs = QStringLiteral(
+            "The file is saved as %1; save it as plain text (Windows-1252, or UTF-8 with a byte-order mark) "
+            "in the program that wrote it, then open it again.");
         const QString text = QString::fromLatin1(defaultPlanBytes());
         QTest::newRow("UTF-16 BE without a mark")
             << readFixture(QStringLiteral("utf16be.pln"))
@@ -176,8 +175,8 @@ private slots:
             << "\xEF\xBB" + defaultPlanBytes()
             << QStringLiteral(
                    "The file begins with the bytes EF BB, two of the three bytes that mark UTF-8 text "
-                   "(EF BB BF); it is damaged or half converted. Save it as plain text (UTF-8 or "
-                   "Windows-1252) in a text editor, then open it again.");
+                   "(EF BB BF); it is damaged or half converted. Save it as plain text (Windows-1252, or "
+                   "UTF-8 with a byte-order mark) in a text editor, then open it again.");
     }
     void foreignEncodingsAreRefusedSayingWhatTheyAre() {
         QFETCH(QByteArray, bytes);

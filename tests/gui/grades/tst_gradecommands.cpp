@@ -158,17 +158,16 @@ private slots:
     void unreadableClassesSayWhy_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::newRow("UTF-16 with its mark") << "utf16le-mark.grd"
-                                              << "Unable to OPEN this file. The file is saved as UTF-16 "
-                                                 "(little-endian, with a byte-order mark); "
-                                                 "save it as plain text (UTF-8 or Windows-1252) in the "
-                                                 "program that wrote it, then open it again.";
+        QTest::newRow("UTF-16 with its mark")
+            << "utf16le-mark.grd"
+            << "Unable to OPEN this file. The file is saved as UTF-16 (little-endian, with a byte-order "
+               "mark); save it as plain text (Windows-1252, or UTF-8 with a byte-order mark) in the program "
+               "that wrote it, then open it again.";
         QTest::newRow("half a UTF-8 mark")
             << "half-utf8-mark.grd"
             << "Unable to OPEN this file. The file begins with the bytes EF BB, two of the three bytes that "
-               "mark "
-               "UTF-8 text (EF BB BF); it is damaged or half converted. Save it as plain text (UTF-8 or "
-               "Windows-1252) in a text editor, then open it again.";
+               "mark UTF-8 text (EF BB BF); it is damaged or half converted. Save it as plain text "
+               "(Windows-1252, or UTF-8 with a byte-order mark) in a text editor, then open it again.";
         QTest::newRow("weight 1e308")
             << "weight-1e308.grd"
             << "Unable to OPEN this file. Line 1: the weight of category 1 (Homework) is 1e308, a number too "
