@@ -1,8 +1,11 @@
-// Feeds arbitrary bytes to the grade file reader. Whatever reads holds only finite numbers, and written
-// and read again gives the same class (numbers to the 15 digits the file keeps); a failure always says
-// what was wrong. The two gradebooks live for the whole run, so an input costs no set-up.
+// Feeds arbitrary bytes to the grade file reader. Whatever reads holds only numbers below 1e15 in size, never
+// reads as a lesson plan too, and written and read again gives the same class (numbers to the 15 digits the
+// file keeps); a failure always says what was wrong. The documents live for the whole run, so an input costs
+// no set-up.
 #include "core/grades/gradebook.h"
 #include "core/grades/gradefile.h"
+#include "core/lessons/lessonplan.h"
+#include "core/lessons/planfile.h"
 #include "core/records/numbertext.h"
 
 #include <QByteArray>
@@ -13,7 +16,7 @@
 namespace {
 
 bool finite(const ValueCell& cell) {
-    return !cell.isNumber() || std::isfinite(cell.number());
+    return (!cell.isNumber() || std::isfinite(cell.number())) && !isTooLargeForFiles(cell.numericValue());
 }
 
 // Equal as the file holds them: same kind, same text, numbers with the same written form.
@@ -67,6 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!onlyFiniteNumbers(book))
         std::abort();
+    static LessonPlan plan;
+    if (readLessonRecords(bytes, plan, error))
+        std::abort(); // a class is never also a plan: the kind of a file is told by its content
     QByteArray written;
     if (!writeGradeRecords(book, written, error))
         return 0; // a text holding a double quote or a character outside the set can be read, never written

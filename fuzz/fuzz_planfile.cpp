@@ -1,6 +1,8 @@
-// Feeds arbitrary bytes to the lesson plan reader. A file that reads is text (no NUL byte), and written
-// and read again gives the same plan; a failure always says what was wrong. The plans live for the whole
-// run, so an input costs no set-up.
+// Feeds arbitrary bytes to the lesson plan reader. A file that reads is text (no NUL byte) and never reads as
+// a class too, and written and read again gives the same plan; a failure always says what was wrong. The
+// documents live for the whole run, so an input costs no set-up.
+#include "core/grades/gradebook.h"
+#include "core/grades/gradefile.h"
 #include "core/lessons/lessonplan.h"
 #include "core/lessons/planfile.h"
 
@@ -15,8 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     QString error;
-    if (!readPeriodNames(bytes, periods, error) && error.isEmpty())
+    static Gradebook book;
+    if (readPeriodNames(bytes, periods, error)) {
+        QString ignored;
+        if (readGradeRecords(bytes, book, ignored))
+            std::abort(); // the periods of a plan are never taken from a class
+    } else if (error.isEmpty()) {
         std::abort();
+    }
     if (!readLessonRecords(bytes, plan, error)) {
         if (error.isEmpty())
             std::abort(); // a failure always says what was wrong

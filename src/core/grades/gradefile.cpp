@@ -27,9 +27,9 @@ public:
                 return QStringLiteral("category %1 (%2)").arg(c).arg(Gradebook::fixedCategoryNames().at(c));
             };
             DelimitedReader::Item item;
-            if (!next(item, [&] { return QStringLiteral("the weight of ") + category(); }))
+            auto weightName = [&] { return QStringLiteral("the weight of ") + category(); };
+            if (!next(item, weightName) || !valueCell(item, weightName, book.weights[c]))
                 return false;
-            book.weights[c] = DelimitedReader::toCell(item);
             auto countName = [&] { return QStringLiteral("the grade count of ") + category(); };
             double count = 0;
             if (!next(item, countName) || !wholeNumber(item, countName, Gradebook::MaxGrades, count))
@@ -45,7 +45,8 @@ public:
         book.studentCount = static_cast<std::int16_t>(students);
 
         for (int s = 0; s < book.studentCount; ++s) {
-            if (!next(item, [s] { return QStringLiteral("the name of student %1").arg(s + 1); }))
+            auto name = [s] { return QStringLiteral("the name of student %1").arg(s + 1); };
+            if (!next(item, name) || !quotedText(item, name))
                 return false;
             book.studentNames[s] = item.text;
             for (int c = 1; c <= Gradebook::CategoryCount; ++c) {
@@ -58,9 +59,8 @@ public:
                             .arg(s + 1)
                             .arg(shortenedForMessage(book.studentNames[s]));
                     };
-                    if (!next(item, what))
+                    if (!next(item, what) || !valueCell(item, what, book.grades(g, c, s)))
                         return false;
-                    book.grades(g, c, s) = DelimitedReader::toCell(item);
                 }
             }
         }
@@ -97,11 +97,56 @@ private:
         return true;
     }
 
+    // A value cell (weight, grade): a quoted text, an empty item or an unquoted number. This program quotes
+    // every text it writes, so an unquoted item that is not a number is no file of its own (a plan, a
+    // stray line) and is refused, as is a number too large for the file to keep, quoted or not.
+    template <class Describe>
+    bool valueCell(const DelimitedReader::Item& item, const Describe& what, ValueCell& cell) {
+        const auto number = parseNumericText(item.text);
+        if (!item.quoted && !item.text.isEmpty() && !number) {
+            error_ =
+                QStringLiteral("Line %1: %2 is %3 without double quotes, which is neither a number nor a "
+                               "text: this file writes every text in double quotes.")
+                    .arg(item.line)
+                    .arg(what(), shortenedForMessage(item.text));
+            return false;
+        }
+        if (number && isTooLargeForFiles(*number)) {
+            error_ = QStringLiteral("Line %1: %2 is %3, a number too large to keep: a number in this file "
+                                    "must be smaller than %4.")
+                         .arg(item.line)
+                         .arg(what(), shortenedForMessage(item.text.trimmed()), tooLargeLimitText());
+            return false;
+        }
+        cell = DelimitedReader::toCell(item);
+        return true;
+    }
+
+    // A text field (a student's name): a quoted text, or an unquoted item that is not a number. A number
+    // where the layout holds a text means the records have shifted or the file is of another layout.
+    template <class Describe> bool quotedText(const DelimitedReader::Item& item, const Describe& what) {
+        if (item.quoted || !isNumericText(item.text))
+            return true;
+        error_ = QStringLiteral("Line %1: %2 is the number %3 where this file holds a text in double quotes.")
+                     .arg(item.line)
+                     .arg(what(), shortenedForMessage(item.text));
+        return false;
+    }
+
     template <class Describe>
     bool wholeNumber(const DelimitedReader::Item& item, const Describe& what, int most, double& value) {
         const auto number = parseNumericText(item.text);
         if (!number) {
             error_ = QStringLiteral("Line %1: %2 is \"%3\", which is not a number.")
+                         .arg(item.line)
+                         .arg(what(), shortenedForMessage(item.text));
+            return false;
+        }
+        // Counts are always written bare. A quoted one is a text of some other layout: a lesson plan whose
+        // texts happen to be "0" would otherwise read as an empty class.
+        if (item.quoted) {
+            error_ = QStringLiteral("Line %1: %2 is \"%3\" in double quotes, a text where this file holds a "
+                                    "number.")
                          .arg(item.line)
                          .arg(what(), shortenedForMessage(item.text));
             return false;

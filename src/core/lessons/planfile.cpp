@@ -3,6 +3,8 @@
 #include "core/lessons/lessonplan.h"
 #include "core/records/delimitedreader.h"
 #include "core/records/delimitedwriter.h"
+#include "core/records/messagetext.h"
+#include "core/records/numbertext.h"
 
 namespace {
 
@@ -29,15 +31,16 @@ QString notText(int line) {
 // Reads the first count records into the plan's names and texts.
 bool readRecords(const QByteArray& bytes, LessonPlan& plan, int count, QString& error) {
     plan.makeBlank();
+    // A file saved as UTF-16 is full of NUL bytes: say what it is before calling it no text at all.
+    DelimitedReader reader(bytes);
+    if (!reader.decodeError().isEmpty()) {
+        error = reader.decodeError();
+        return false;
+    }
     if (const int line = nulLine(bytes)) {
         error = QStringLiteral("Line %1 holds a NUL byte, so this is not a lesson plan file: a plan file is "
                                "text.")
                     .arg(line);
-        return false;
-    }
-    DelimitedReader reader(bytes);
-    if (!reader.decodeError().isEmpty()) {
-        error = reader.decodeError();
         return false;
     }
     for (int record = 1; record <= count; ++record) {
@@ -75,6 +78,17 @@ bool readRecords(const QByteArray& bytes, LessonPlan& plan, int count, QString& 
                     .arg(lessonRecordName(record))
                     .arg(item->text.size())
                     .arg(DelimitedReader::MaxTextLength);
+            return false;
+        }
+        // Every record is a text, written in double quotes; a bare number is a record of another layout
+        // (the counts of a class file), never a period name or a plan.
+        if (!item->quoted && isNumericText(item->text)) {
+            error = QStringLiteral("Line %1: record %2 of %3, %4, is the number %5 where a lesson plan file "
+                                   "holds a text in double quotes.")
+                        .arg(item->line)
+                        .arg(record)
+                        .arg(LessonPlan::RecordCount)
+                        .arg(lessonRecordName(record), shortenedForMessage(item->text));
             return false;
         }
         if (record <= LessonPlan::PeriodCount)

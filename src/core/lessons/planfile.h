@@ -8,7 +8,8 @@ class LessonPlan;
 // The lesson plan file (and its backup): 42 records of one quoted text each, the seven period names
 // followed by the plan texts of Monday to Friday, periods 1 to 7 each. A text holding line breaks is still
 // one record. Nothing after the 42nd item is read. A plan file is text: a file holding a NUL byte, or a
-// control character other than tab, CR and LF outside the quoted texts, is refused.
+// control character other than tab, CR and LF outside the quoted texts, is refused, and so is a record that
+// is a bare number (a class file has them where a plan has texts).
 
 // Reads all 42 records into plan, which is made blank first. On failure returns false with error set to
 // a readable description (the end of the file reached early names the missing record, a quote never closed

@@ -4,6 +4,7 @@
 #include "core/records/numbertext.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace {
 
@@ -11,9 +12,54 @@ bool isStrayControl(QChar c) {
     return (c < u' ' && c != u'\t' && c != u'\r' && c != u'\n') || c == QChar(0x7F);
 }
 
+// How a file saved in a text encoding this program does not read begins: UTF-16 or UTF-32 with their
+// byte-order mark, UTF-16 without one (ASCII text with a zero byte beside every character), or the first two
+// bytes of the UTF-8 mark without the third. Read one byte a character, such a file would give items with
+// NULs or a first item with two stray characters: a first weight read as 0, a count "not a number". The
+// description says what the file is and how to make it readable; empty when nothing speaks against it.
+QString foreignEncoding(const QByteArray& bytes) {
+    const auto saveAs = [](const char* what) {
+        return QStringLiteral("The file is saved as %1; save it as plain text (Windows-1252, or UTF-8 with a "
+                              "byte-order mark) in the program that wrote it, then open it again.")
+            .arg(QLatin1String(what));
+    };
+    if (bytes.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)))
+        return saveAs("UTF-32 (little-endian, with a byte-order mark)");
+    if (bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)))
+        return saveAs("UTF-32 (big-endian, with a byte-order mark)");
+    if (bytes.startsWith("\xFF\xFE"))
+        return saveAs("UTF-16 (little-endian, with a byte-order mark)");
+    if (bytes.startsWith("\xFE\xFF"))
+        return saveAs("UTF-16 (big-endian, with a byte-order mark)");
+    if (bytes.startsWith("\xEF\xBB") && !bytes.startsWith("\xEF\xBB\xBF"))
+        return QStringLiteral(
+            "The file begins with the bytes EF BB, two of the three bytes that mark UTF-8 text (EF BB BF); "
+            "it is damaged or half converted. Save it as plain text (Windows-1252, or UTF-8 with a "
+            "byte-order mark) in a text editor, then open it again.");
+    // Without a mark: look at the pairs of bytes at the start. Text in UTF-16 has a zero byte in nearly
+    // every pair, always on the same side; a text file of this program has none.
+    const qsizetype pairs = std::min<qsizetype>(bytes.size(), 512) / 2;
+    qsizetype zeroSecond = 0;
+    qsizetype zeroFirst = 0;
+    for (qsizetype i = 0; i < pairs; ++i) {
+        const char first = bytes[2 * i];
+        const char second = bytes[2 * i + 1];
+        zeroSecond += first != 0 && second == 0 ? 1 : 0;
+        zeroFirst += first == 0 && second != 0 ? 1 : 0;
+    }
+    if (pairs > 0 && zeroSecond * 10 >= pairs * 9)
+        return saveAs("UTF-16 (little-endian, without a byte-order mark)");
+    if (pairs > 0 && zeroFirst * 10 >= pairs * 9)
+        return saveAs("UTF-16 (big-endian, without a byte-order mark)");
+    return {};
+}
+
 } // namespace
 
 DelimitedReader::DelimitedReader(const QByteArray& bytes) {
+    decodeError_ = foreignEncoding(bytes);
+    if (!decodeError_.isEmpty())
+        return;
     static const QByteArray utf8Mark("\xEF\xBB\xBF");
     if (!bytes.startsWith(utf8Mark)) {
         text_ = Charset::decode(bytes);

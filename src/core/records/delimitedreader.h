@@ -11,7 +11,8 @@
 // whatever follows it up to the next comma or line end is skipped; any other item runs to the next comma
 // or line end with blanks around it dropped. Line ends may be CR LF, LF or CR. The bytes are the file's
 // 8-bit character set, except after a leading UTF-8 byte-order mark (as text editors save): such a file is
-// read as UTF-8 and the mark is no part of the first item.
+// read as UTF-8 and the mark is no part of the first item. A file in UTF-16 or UTF-32, or one that begins
+// with an incomplete UTF-8 mark, is not read at all: decodeError() says what it is.
 class DelimitedReader {
 public:
     struct Item {
@@ -28,7 +29,8 @@ public:
 
     explicit DelimitedReader(const QByteArray& bytes);
 
-    // Why the bytes cannot be read at all (a UTF-8 file that is not valid UTF-8), or an empty text.
+    // Why the bytes cannot be read at all (a file saved as UTF-16, a UTF-8 file that is not valid UTF-8),
+    // or an empty text.
     const QString& decodeError() const { return decodeError_; }
 
     // The next item, or nothing when the file has no more items.

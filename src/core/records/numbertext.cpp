@@ -126,6 +126,16 @@ std::optional<double> parseNumericText(QStringView text) {
     return toDouble(body);
 }
 
+bool isTooLargeForFiles(double value) {
+    // The largest double below this bound still rounds to 999999999999999 at 15 digits; NaN is refused too.
+    constexpr double bound = 999999999999999.5;
+    return !(std::fabs(value) < bound);
+}
+
+QString tooLargeLimitText() {
+    return QStringLiteral("1000000000000000");
+}
+
 double leadingNumber(QStringView text) {
     QString compact;
     compact.reserve(text.size());

@@ -21,6 +21,14 @@ bool isNumericText(QStringView text);
 // finite: a text whose value a double cannot hold ("1e400", "1e-400") is not numeric.
 std::optional<double> parseNumericText(QStringView text);
 
+// The files keep a number to 15 significant digits, so a number whose size reaches 1e15 once written that
+// way (999999999999999.5 and above) could not be written back as it was read; sums and averages of such
+// numbers also run to infinity. The readers refuse one and the screens do not store one.
+bool isTooLargeForFiles(double value);
+
+// The text the smallest refused size is written as in messages: "1000000000000000".
+QString tooLargeLimitText();
+
 // The longest leading part of the text that reads as a number, blanks ignored; 0 when there is none.
 // "70" gives 70, "69.5abc" gives 69.5, " 1 2" gives 12, "abc" gives 0.
 double leadingNumber(QStringView text);

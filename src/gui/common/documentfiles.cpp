@@ -53,12 +53,18 @@ OpenOutcome readDocumentFile(const ScreenContext& context, const QString& path, 
         context.session.setDocumentFromChosenFile(path, fileTitle);
     context.host.setBusy(true);
     // A class is never read as a plan nor a plan as a class: the next Save would replace one by the other.
+    // The name tells most files apart; a file that fails to read is also tried as the other kind, so that
+    // the message names the mode that opens it, whatever its name.
     const auto kind =
         context.session.activeMode == Session::Lessons ? DocumentKind::Plan : DocumentKind::Class;
     QString error = DocumentKind::wrongKindError(path, kind);
     QByteArray bytes;
-    if (error.isEmpty() && DataFile::read(path, bytes, error) && read(bytes, error))
-        return OpenOutcome::Read;
+    if (error.isEmpty() && DataFile::read(path, bytes, error)) {
+        if (read(bytes, error))
+            return OpenOutcome::Read;
+        if (QString other = DocumentKind::otherKindError(path, bytes, kind); !other.isEmpty())
+            error = std::move(other);
+    }
     context.host.setBusy(false);
     Messages::fileError(context.host.dialogParent(), Messages::OpenFailed, error);
     return OpenOutcome::Failed;

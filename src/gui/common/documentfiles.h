@@ -22,7 +22,8 @@ OpenOutcome openDocumentFile(const ScreenContext& context, const QString& title,
                              bool nameDocument, const DocumentReader& read);
 
 // Reads the file at path as Open does once a file is chosen: names the document after it when nameDocument
-// (fileTitle, or the bare name when empty), refuses a file of the other mode's kind, and reports a failure as
+// (fileTitle, or the bare name when empty), refuses a file of the other mode's kind (by its name, or by its
+// content when it does not read as the kind wanted but as the other), and reports a failure as
 // "Unable to OPEN this file. " with its description. After a read the hourglass is on.
 OpenOutcome readDocumentFile(const ScreenContext& context, const QString& path, const QString& fileTitle,
                              bool nameDocument, const DocumentReader& read);

@@ -286,7 +286,9 @@ void EditGridScreen::resetEdit(GradeGrid* grid) {
 }
 
 void EditGridScreen::editTextChanged(const QString& text) {
-    bool acceptable = isNumericText(text);
+    // A number too large for the file to keep is refused like any text that is not a number.
+    const auto number = parseNumericText(text);
+    bool acceptable = number && !isTooLargeForFiles(*number);
     if (editTarget == GradeEdited)
         acceptable = acceptable || text == u"x" || text == u"d";
     if (acceptable) {

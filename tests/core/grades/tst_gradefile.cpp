@@ -1,11 +1,14 @@
 #include "core/grades/gradebook.h"
 #include "core/grades/gradefile.h"
 #include "core/records/charset.h"
+#include "core/records/numbertext.h"
 
 #include "fixtures.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QTest>
+#include <limits>
 
 using namespace Fixtures;
 
@@ -196,15 +199,184 @@ private slots:
                             .arg(QString::fromLatin1(count)));
     }
 
-    void numbersBeyondADoubleStayTexts() {
-        // A weight or grade never becomes infinity or a silent 0: it keeps its text, which is saved quoted.
+    void quotedNumbersBeyondADoubleStayTexts() {
+        // A quoted weight or grade never becomes infinity or a silent 0: it keeps its text, saved quoted.
         Gradebook book;
         QString error;
-        const QByteArray bytes = "1e400,1\r\n" + emptyCategories(10) + "1\r\n\"Ann\"\r\n-1e999\r\n";
+        const QByteArray bytes = "\"1e400\",1\r\n" + emptyCategories(10) + "1\r\n\"Ann\"\r\n\"-1e999\"\r\n";
         QVERIFY2(readGradeRecords(bytes, book, error), qPrintable(error));
         QCOMPARE(book.weights[1], ValueCell(QStringLiteral("1e400")));
         QCOMPARE(book.grades(1, 1, 0), ValueCell(QStringLiteral("-1e999")));
         QCOMPARE(book.grades(1, 1, 0).numericValue(), 0.0);
+        QByteArray written;
+        QVERIFY(writeGradeRecords(book, written, error));
+        QCOMPARE(written, bytes);
+    }
+
+    // Texts are always written quoted and numbers bare: an item out of its form is refused where it stands.
+    void itemsOfTheWrongFormAreRefused_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("unquoted word as a weight")
+            << "abc,0\r\n" + emptyCategories(10) + "0\r\n"
+            << "Line 1: the weight of category 1 (Homework) is abc without double quotes, which is neither a "
+               "number nor a text: this file writes every text in double quotes.";
+        QTest::newRow("unquoted 1e400 as a weight")
+            << "1e400,1\r\n" + emptyCategories(10) + "0\r\n"
+            << "Line 1: the weight of category 1 (Homework) is 1e400 without double quotes, which is neither "
+               "a number nor a text: this file writes every text in double quotes.";
+        QTest::newRow("unquoted mark as a grade")
+            << "0,1\r\n" + emptyCategories(10) + "1\r\n\"Ann\"\r\nx\r\n"
+            << "Line 14: grade 1 of Homework for student 1 (\"Ann\") is x without double quotes, which is "
+               "neither a number nor a text: this file writes every text in double quotes.";
+        QTest::newRow("unquoted number as a name") << emptyCategories() + "2\r\n\"Ann\"\r\n20\r\n"
+                                                   << "Line 14: the name of student 2 is the number 20 where "
+                                                      "this file holds a text in double quotes.";
+        QTest::newRow("quoted text as a grade count")
+            << "0,\"Period 2\"\r\n" + emptyCategories(10) + "0\r\n"
+            << "Line 1: the grade count of category 1 (Homework) is \"Period 2\", which is not a number.";
+        QTest::newRow("quoted number as a grade count")
+            << "0,\"1\"\r\n" + emptyCategories(10) + "1\r\n\"Ann\"\r\n\r\n"
+            << "Line 1: the grade count of category 1 (Homework) is \"1\" in double quotes, a text "
+               "where this file holds a number.";
+        QTest::newRow("a plan whose texts are all \"0\"")
+            << QByteArray("\"0\"\r\n").repeated(42)
+            << "Line 2: the grade count of category 1 (Homework) is \"0\" in double quotes, a text "
+               "where this file holds a number.";
+        QTest::newRow("unquoted text as the student count")
+            << emptyCategories() + "Ann\r\n"
+            << "Line 12: the student count is \"Ann\", which is not a number.";
+    }
+    void itemsOfTheWrongFormAreRefused() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        Gradebook book;
+        QString why;
+        QVERIFY(!readGradeRecords(bytes, book, why));
+        QCOMPARE(why, error);
+    }
+
+    // The forms that stay readable as they always were: unquoted numbers and empty items in value cells,
+    // quoted numbers there and as names, an unquoted name that is no number.
+    void itemsOfTheirOwnFormAreRead_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("unquoted number as a weight and a grade")
+            << "40,1\r\n" + emptyCategories(10) + "1\r\n\"Ann\"\r\n85\r\n";
+        QTest::newRow("quoted number as a name") << emptyCategories() + "1\r\n\"20\"\r\n";
+        QTest::newRow("unquoted name") << emptyCategories() + "1\r\nAnn Lee\r\n";
+    }
+    void itemsOfTheirOwnFormAreRead() {
+        QFETCH(QByteArray, bytes);
+        Gradebook book;
+        QString error;
+        QVERIFY2(readGradeRecords(bytes, book, error), qPrintable(error));
+    }
+
+    // The file keeps 15 significant digits: 999999999999999 is read, 1e15 and above (or below its negative)
+    // is refused, as a weight or as a grade, quoted or not, so no sum or average can run to infinity.
+    void numbersFromTheLimitOnAreRefused_data() {
+        QTest::addColumn<QByteArray>("item");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("999999999999999") << QByteArray("999999999999999") << true;
+        QTest::newRow("-999999999999999") << QByteArray("-999999999999999") << true;
+        QTest::newRow("quoted 999999999999999") << QByteArray("\"999999999999999\"") << true;
+        QTest::newRow("99999999999999.9") << QByteArray("99999999999999.9") << true;
+        QTest::newRow("999999999999999.4") << QByteArray("999999999999999.4") << true;
+        QTest::newRow("1e-300") << QByteArray("1e-300") << true;
+        QTest::newRow("1e15") << QByteArray("1e15") << false;
+        QTest::newRow("1000000000000000") << QByteArray("1000000000000000") << false;
+        QTest::newRow("-1e15") << QByteArray("-1e15") << false;
+        QTest::newRow("999999999999999.5, 1e15 at 15 digits") << QByteArray("999999999999999.5") << false;
+        QTest::newRow("1e308") << QByteArray("1e308") << false;
+        QTest::newRow("quoted 1e308") << QByteArray("\"1e308\"") << false;
+        QTest::newRow("quoted -1E+20") << QByteArray("\" -1E+20 \"") << false;
+    }
+    void numbersFromTheLimitOnAreRefused() {
+        QFETCH(QByteArray, item);
+        QFETCH(bool, read);
+        const QString shown = QString::fromLatin1(item).remove(u'"').trimmed();
+        const QByteArray asWeight = item + ",0\r\n" + emptyCategories(10) + "0\r\n";
+        const QByteArray asGrade = "0,1\r\n" + emptyCategories(10) + "1\r\n\"Ann\"\r\n" + item + "\r\n";
+        for (const bool grade : {false, true}) {
+            const QByteArray& bytes = grade ? asGrade : asWeight;
+            Gradebook book;
+            QString error;
+            QCOMPARE(readGradeRecords(bytes, book, error), read);
+            if (!read) {
+                const QString what =
+                    grade ? QStringLiteral("Line 14: grade 1 of Homework for student 1 (\"Ann\")")
+                          : QStringLiteral("Line 1: the weight of category 1 (Homework)");
+                QCOMPARE(error,
+                         what + QStringLiteral(" is %1, a number too large to keep: a number in this file "
+                                               "must be smaller than 1000000000000000.")
+                                    .arg(shown));
+                continue;
+            }
+            // What was read is written so that it reads again to the same value.
+            QByteArray written;
+            QVERIFY2(writeGradeRecords(book, written, error), qPrintable(error));
+            Gradebook again;
+            QVERIFY2(readGradeRecords(written, again, error), qPrintable(error));
+            QCOMPARE(again.weights[1].numericValue(), book.weights[1].numericValue());
+            QCOMPARE(again.grades(1, 1, 0).numericValue(), book.grades(1, 1, 0).numericValue());
+        }
+    }
+
+    void numbersFromTheLimitOnAreNotStored_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("tooLarge");
+        QTest::newRow("999999999999999") << 999999999999999.0 << false;
+        QTest::newRow("-999999999999999.4") << -999999999999999.4 << false;
+        QTest::newRow("999999999999999.5") << 999999999999999.5 << true;
+        QTest::newRow("1e15") << 1e15 << true;
+        QTest::newRow("-1e15") << -1e15 << true;
+        QTest::newRow("1e308") << 1e308 << true;
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << true;
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << true;
+    }
+    void numbersFromTheLimitOnAreNotStored() {
+        QFETCH(double, value);
+        QFETCH(bool, tooLarge);
+        QCOMPARE(isTooLargeForFiles(value), tooLarge);
+    }
+
+    // A file a text editor saved in another encoding is refused with what it is, before any item is read.
+    void foreignEncodingsAreRefusedSayingWhatTheyAre_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error");
+        const QString saveAs = QStringLiteral(
+            "The file is saved as %1; save it as plain text (Windows-1252, or UTF-8 with a byte-order mark) "
+            "in the program that wrote it, then open it again.");
+        const QString text = QString::fromLatin1(readFixture(QStringLiteral("two-students.grd")));
+        QTest::newRow("UTF-16 LE with its mark")
+            << readFixture(QStringLiteral("utf16le-mark.grd"))
+            << saveAs.arg("UTF-16 (little-endian, with a byte-order mark)");
+        QTest::newRow("UTF-16 BE with its mark")
+            << "\xFE\xFF" + QStringEncoder(QStringEncoder::Utf16BE).encode(text)
+            << saveAs.arg("UTF-16 (big-endian, with a byte-order mark)");
+        QTest::newRow("UTF-16 LE without a mark")
+            << QByteArray(QStringEncoder(QStringEncoder::Utf16LE).encode(text))
+            << saveAs.arg("UTF-16 (little-endian, without a byte-order mark)");
+        QTest::newRow("UTF-16 BE without a mark")
+            << QByteArray(QStringEncoder(QStringEncoder::Utf16BE).encode(text))
+            << saveAs.arg("UTF-16 (big-endian, without a byte-order mark)");
+        QTest::newRow("UTF-32 LE with its mark")
+            << QByteArray("\xFF\xFE\0\0", 4) + QStringEncoder(QStringEncoder::Utf32LE).encode(text)
+            << saveAs.arg("UTF-32 (little-endian, with a byte-order mark)");
+        QTest::newRow("half a UTF-8 mark")
+            << readFixture(QStringLiteral("half-utf8-mark.grd"))
+            << QStringLiteral(
+                   "The file begins with the bytes EF BB, two of the three bytes that mark UTF-8 text "
+                   "(EF BB BF); it is damaged or half converted. Save it as plain text (Windows-1252, or "
+                   "UTF-8 with a byte-order mark) in a text editor, then open it again.");
+    }
+    void foreignEncodingsAreRefusedSayingWhatTheyAre() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        Gradebook book;
+        QString why;
+        QVERIFY(!readGradeRecords(bytes, book, why));
+        QCOMPARE(why, error);
     }
 
     void utf8MarkedClassIsReadAsUtf8_data() {

@@ -5,6 +5,7 @@
 
 #include "fixtures.h"
 
+#include <QStringEncoder>
 #include <QTest>
 
 using namespace Fixtures;
@@ -112,6 +113,82 @@ private slots:
                    "Line 42: the double quote that opens record 42 of 42, the Friday plan of period 7, "
                    "is never closed");
     }
+    // A plan holds only texts, always written quoted: a bare number is a record of another layout, such as
+    // the counts of a class file, which would otherwise read as a plan of "20", "8", ... and be saved so.
+    void bareNumbersAreRefusedNamingTheLine_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("namesOnly");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("a class file")
+            << readFixture(QStringLiteral("two-students.grd")) << false
+            << "Line 1: record 2 of 42, the name of period 2, is the number 2 where a "
+               "lesson plan file holds a text in double quotes.";
+        QTest::newRow("a class file, period names only")
+            << readFixture(QStringLiteral("two-students.grd")) << true
+            << "Line 1: record 2 of 42, the name of period 2, is the number 2 where a lesson plan file "
+               "holds a text in double quotes.";
+        QTest::newRow("a bare number among the plans")
+            << defaultPlanBytes().replace("\"\"\r\n\"\"\r\n", "\"\"\r\n-7.5\r\n") << false
+            << "Line 9: record 9 of 42, the Monday plan of period 2, is the number -7.5 where a lesson plan "
+               "file holds a text in double quotes.";
+    }
+    void bareNumbersAreRefusedNamingTheLine() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, namesOnly);
+        QFETCH(QString, error);
+        LessonPlan plan;
+        QString why;
+        QVERIFY(!(namesOnly ? readPeriodNames(bytes, plan, why) : readLessonRecords(bytes, plan, why)));
+        QCOMPARE(why, error);
+    }
+
+    void quotedNumbersAndBareTextsStayReadable() {
+        QByteArray bytes = defaultPlanBytes();
+        bytes.replace("\"Period 1\"", "\"20\"").replace("\"Period 2\"", "Period 2");
+        LessonPlan plan;
+        QString error;
+        QVERIFY2(readLessonRecords(bytes, plan, error), qPrintable(error));
+        QCOMPARE(plan.periodNames.at(0), QStringLiteral("20"));
+        QCOMPARE(plan.periodNames.at(1), QStringLiteral("Period 2"));
+    }
+
+    void foreignEncodingsAreRefusedSayingWhatTheyAre_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error");
+        const QString saveAs = QStringLiteral(
+            "The file is saved as %1; save it as plain text (Windows-1252, or UTF-8 with a byte-order mark) "
+            "in the program that wrote it, then open it again.");
+        const QString text = QString::fromLatin1(defaultPlanBytes());
+        QTest::newRow("UTF-16 BE without a mark")
+            << readFixture(QStringLiteral("utf16be.pln"))
+            << saveAs.arg("UTF-16 (big-endian, without a byte-order mark)");
+        QTest::newRow("UTF-16 LE with its mark")
+            << "\xFF\xFE" + QStringEncoder(QStringEncoder::Utf16LE).encode(text)
+            << saveAs.arg("UTF-16 (little-endian, with a byte-order mark)");
+        QTest::newRow("UTF-16 LE without a mark")
+            << QByteArray(QStringEncoder(QStringEncoder::Utf16LE).encode(text))
+            << saveAs.arg("UTF-16 (little-endian, without a byte-order mark)");
+        QTest::newRow("UTF-16 BE with its mark")
+            << "\xFE\xFF" + QStringEncoder(QStringEncoder::Utf16BE).encode(text)
+            << saveAs.arg("UTF-16 (big-endian, with a byte-order mark)");
+        QTest::newRow("half a UTF-8 mark")
+            << "\xEF\xBB" + defaultPlanBytes()
+            << QStringLiteral(
+                   "The file begins with the bytes EF BB, two of the three bytes that mark UTF-8 text "
+                   "(EF BB BF); it is damaged or half converted. Save it as plain text (Windows-1252, or "
+                   "UTF-8 with a byte-order mark) in a text editor, then open it again.");
+    }
+    void foreignEncodingsAreRefusedSayingWhatTheyAre() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        for (const bool namesOnly : {false, true}) {
+            LessonPlan plan;
+            QString why;
+            QVERIFY(!(namesOnly ? readPeriodNames(bytes, plan, why) : readLessonRecords(bytes, plan, why)));
+            QCOMPARE(why, error);
+        }
+    }
+
     void brokenPlansAreRefused() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, mentions);

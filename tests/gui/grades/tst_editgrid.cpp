@@ -156,6 +156,8 @@ private slots:
     void anEditBelongsToTheStudentItBeganOn();
     void closeYesWhoseSaveFailsKeepsTheClassOpen();
     void decimalAveragesKeepTheirWholePart();
+    void numbersTooLargeToKeepAreNotStored_data();
+    void numbersTooLargeToKeepAreNotStored();
 };
 
 void TestEditGrid::initTestCase() {
@@ -766,6 +768,47 @@ void TestEditGrid::decimalAveragesKeepTheirWholePart() {
     const QString shown = s.label(QStringLiteral("lblgrandave"))->text();
     QCOMPARE(shown, decimalAverage(studentAverage(s.book(), 0).average));
     QVERIFY2(leadingNumber(shown) >= 1000 && !shown.endsWith(u'.'), qPrintable(shown));
+}
+
+// A number of 1e15 or more is refused like text that is not a number: the box empties and Enter leaves the
+// cell as it was. The box takes three characters, so no such number fits in it today; it is widened here
+// so that the rule itself is tested, whichever way the number comes in.
+void TestEditGrid::numbersTooLargeToKeepAreNotStored_data() {
+    QTest::addColumn<QString>("gridName");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<ValueCell>("stored");
+    QTest::addColumn<bool>("unsaved");
+    // clang-format off
+    QTest::newRow("grade 1e15")             << "grdscores" << "1e15"             << ValueCell("90") << false;
+    QTest::newRow("grade 1000000000000000") << "grdscores" << "1000000000000000" << ValueCell("90") << false;
+    QTest::newRow("grade -1e15")            << "grdscores" << "-1e15"            << ValueCell("90") << false;
+    QTest::newRow("grade 1e308")            << "grdscores" << "1e308"            << ValueCell("90") << false;
+    QTest::newRow("grade 999999999999999")  << "grdscores" << "999999999999999"
+                                            << ValueCell("999999999999999") << true;
+    QTest::newRow("weight 1e308")           << "grdweight" << "1e308"            << ValueCell("30") << false;
+    QTest::newRow("weight 999999999999999") << "grdweight" << "999999999999999"
+                                            << ValueCell("999999999999999") << true;
+    // clang-format on
+}
+
+void TestEditGrid::numbersTooLargeToKeepAreNotStored() {
+    QFETCH(QString, gridName);
+    QFETCH(QString, pasted);
+    QFETCH(ValueCell, stored);
+    QFETCH(bool, unsaved);
+    OpenClass s;
+    QVERIFY(s.open());
+    const bool grade = gridName == QLatin1String("grdscores");
+    s.clickCell(gridName, grade ? 1 : 2, 0);
+    s.box()->setMaxLength(32);
+    s.box()->selectAll();
+    s.box()->insert(pasted);
+    QCOMPARE(s.box()->text(), unsaved ? pasted : QString());
+    QTest::keyClick(s.box(), Qt::Key_Return);
+    QVERIFY(s.browsing());
+    QCOMPARE(grade ? s.book().grades(1, 1, 0) : s.book().weights[2], stored);
+    QCOMPARE(s.grid(gridName)->cellText(grade ? 1 : 2, 0), stored.display());
+    QCOMPARE(s.w->session().hasUnsavedChanges(), unsaved);
 }
 
 QTEST_MAIN(TestEditGrid)

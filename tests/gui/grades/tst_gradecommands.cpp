@@ -112,6 +112,82 @@ private slots:
             QCOMPARE(fileBytes(path), before);
     }
 
+    // A plan is known by its content, not only its name: in grades mode it is refused with the mode that
+    // opens it, whatever it is called, and the file is left as it was.
+    void plansAreRefusedWhateverTheirName_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("savedAs");
+        QTest::addColumn<bool>("commandLine");
+        QTest::newRow("week, Open") << "week-multiline.pln"
+                                    << "week" << false;
+        QTest::newRow("week.txt, quillory FILE") << "week-multiline.pln"
+                                                 << "week.txt" << true;
+        QTest::newRow("plan backup renamed .bup, Open") << "week-with-extra.pln"
+                                                        << "week.bup" << false;
+    }
+    void plansAreRefusedWhateverTheirName() {
+        QFETCH(QString, source);
+        QFETCH(QString, savedAs);
+        QFETCH(bool, commandLine);
+        const QString path = copyFixture(source, savedAs);
+        const QByteArray before = fileBytes(path);
+        MainWindow w;
+        w.commandGradesMode();
+        auto box = answerMessageBox(QMessageBox::Ok);
+        if (commandLine) {
+            w.openFromCommandLine(path);
+        } else {
+            auto chooser = answerFileDialog(path);
+            w.commandOpen();
+            QVERIFY(chooser->seen);
+        }
+        QVERIFY(box->seen);
+        QCOMPARE(box->title, QStringLiteral("Error!"));
+        QCOMPARE(box->text, QStringLiteral("Unable to OPEN this file. %1 is a lesson plan file; it opens in "
+                                           "lessons mode, not as a class.")
+                                .arg(savedAs));
+        QCOMPARE(int(w.session().activeMode), int(Session::Grades));
+        QVERIFY(!w.session().book.isFullShape());
+        QVERIFY(!w.fileItem(2)->isEnabled());
+        QCOMPARE(w.windowTitle(), QStringLiteral("Quillory"));
+        QCOMPARE(fileBytes(path), before);
+    }
+
+    // Classes a text editor saved in another encoding, or with a number the file cannot keep, are refused
+    // with a message that says what is wrong, and left as they were.
+    void unreadableClassesSayWhy_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("UTF-16 with its mark")
+            << "utf16le-mark.grd"
+            << "Unable to OPEN this file. The file is saved as UTF-16 (little-endian, with a byte-order "
+               "mark); save it as plain text (Windows-1252, or UTF-8 with a byte-order mark) in the program "
+               "that wrote it, then open it again.";
+        QTest::newRow("half a UTF-8 mark")
+            << "half-utf8-mark.grd"
+            << "Unable to OPEN this file. The file begins with the bytes EF BB, two of the three bytes that "
+               "mark UTF-8 text (EF BB BF); it is damaged or half converted. Save it as plain text "
+               "(Windows-1252, or UTF-8 with a byte-order mark) in a text editor, then open it again.";
+        QTest::newRow("weight 1e308")
+            << "weight-1e308.grd"
+            << "Unable to OPEN this file. Line 1: the weight of category 1 (Homework) is 1e308, a number too "
+               "large to keep: a number in this file must be smaller than 1000000000000000.";
+    }
+    void unreadableClassesSayWhy() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        const QString path = copyFixture(name);
+        const QByteArray before = fileBytes(path);
+        MainWindow w;
+        auto box = answerMessageBox(QMessageBox::Ok);
+        open(w, path);
+        QVERIFY(box->seen);
+        QCOMPARE(box->text, text);
+        QVERIFY(!w.session().book.isFullShape());
+        QVERIFY(!w.fileItem(2)->isEnabled());
+        QCOMPARE(fileBytes(path), before);
+    }
+
     void saveOnAFullDiskKeepsTheOldFile_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<qint64>("limit");

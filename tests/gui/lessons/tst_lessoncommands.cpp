@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QStringEncoder>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <cerrno>
@@ -360,6 +361,92 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory"));
         QCOMPARE(w.session().currentFilePath, QFileInfo(path).fileName());
         QCOMPARE(fileBytes(path), before);
+    }
+
+    // A class is known by its content, not only its name: whatever it is called, and however it reaches
+    // lessons mode, it is refused with the mode that opens it, and the file is left as it was.
+    void classFilesAreRefusedWhateverTheirName_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("savedAs");
+        QTest::addColumn<QString>("way");
+        const QString science = QStringLiteral(QUILLORY_EXAMPLES "/Period 3 Science.grd");
+        QTest::newRow("sciclass, Open") << science << "sciclass"
+                                        << "open";
+        QTest::newRow("sciclass, quillory FILE") << science << "sciclass"
+                                                 << "command line";
+        QTest::newRow(".txt, Open") << fixture("two-students.grd") << ".txt"
+                                    << "open";
+        QTest::newRow("science.txt, quillory FILE") << science << "science.txt"
+                                                    << "command line";
+        QTest::newRow("class backup renamed .lbk, Open") << fixture("largest-class.grd") << "class.lbk"
+                                                         << "open";
+        QTest::newRow("sciclass, periods of a New plan") << science << "sciclass"
+                                                         << "duplicate";
+    }
+    void classFilesAreRefusedWhateverTheirName() {
+        QFETCH(QString, source);
+        QFETCH(QString, savedAs);
+        QFETCH(QString, way);
+        const QString folder = freshFolder(QStringLiteral("class-as-plan"));
+        const QString path = QDir(folder).filePath(savedAs);
+        QVERIFY(QFile::copy(source, path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        const QByteArray before = fileBytes(path);
+        MainWindow w;
+        QCOMPARE(int(w.session().activeMode), int(Session::Lessons));
+        auto message = answerMessageBox(QMessageBox::Ok);
+        if (way == QLatin1String("open")) {
+            QVERIFY(openPlan(w, path)->seen);
+        } else if (way == QLatin1String("command line")) {
+            w.openFromCommandLine(savedAs); // relative to the current folder, as a shell hands it over
+        } else {
+            auto chooser = answerFileDialog(path);
+            auto* dialog = newPlan(w, QStringLiteral("week"), QStringLiteral("optduplicate"));
+            QVERIFY(chooser->seen);
+            QCOMPARE(dialog->duplicateOutcome(), OpenOutcome::Failed);
+        }
+        QVERIFY(message->seen);
+        QCOMPARE(message->title, QStringLiteral("Error!"));
+        QCOMPARE(message->text,
+                 QStringLiteral("Unable to OPEN this file. %1 is a class grade file; it opens in "
+                                "grades mode, not as a lesson plan.")
+                     .arg(savedAs));
+        verifyNoDocument(w);
+        QCOMPARE(int(w.session().activeMode), int(Session::Lessons));
+        QVERIFY(w.session().plan.periodNames.join(QString()).isEmpty());
+        // Nothing was opened that a Save could write back over the class.
+        QVERIFY(!w.fileItem(3)->isEnabled());
+        QCOMPARE(fileBytes(path), before);
+    }
+
+    // A plan file saved in another text encoding is refused with what it is, and left as it was.
+    void plansInAnotherEncodingAreRefusedSayingWhatTheyAre_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("what");
+        const QByteArray week = fileBytes(fixture(QStringLiteral("week-multiline.pln")));
+        QTest::newRow("UTF-16 BE, no mark")
+            << fileBytes(fixture(QStringLiteral("utf16be.pln")))
+            << "The file is saved as UTF-16 (big-endian, without a byte-order mark); save it as plain text";
+        QTest::newRow("UTF-16 LE, with its mark")
+            << "\xFF\xFE" + QStringEncoder(QStringEncoder::Utf16LE).encode(QString::fromLatin1(week))
+            << "The file is saved as UTF-16 (little-endian, with a byte-order mark); save it as plain text";
+        QTest::newRow("half a UTF-8 mark")
+            << "\xEF\xBB" + week << "The file begins with the bytes EF BB, two of the three bytes";
+    }
+    void plansInAnotherEncodingAreRefusedSayingWhatTheyAre() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, what);
+        const QString folder = freshFolder(QStringLiteral("encoding"));
+        const QString path = QDir(folder).filePath(QStringLiteral("week.pln"));
+        QVERIFY(writeFile(path, bytes));
+        MainWindow w;
+        auto message = answerMessageBox(QMessageBox::Ok);
+        QVERIFY(openPlan(w, path)->seen);
+        QVERIFY(message->seen);
+        QVERIFY2(message->text.startsWith(QStringLiteral("Unable to OPEN this file. ") + what),
+                 qPrintable(message->text));
+        verifyNoDocument(w);
+        QCOMPARE(fileBytes(path), bytes);
     }
 
     void utf8MarkedPlanOpensAndSavesInItsOwnForm() {
