@@ -505,7 +505,9 @@ void MainWindow::commandDelete() {
 }
 
 void MainWindow::commandExport() {
-    if (session_.activeMode == Session::Grades && exportItem_->isEnabled())
+    // The Grade Report screen works on the open class too, so Export acts there as on the Edit Grid.
+    const bool classOpen = session_.activeMode == Session::Grades || session_.activeMode == Session::GradeReport;
+    if (classOpen && exportItem_->isEnabled())
         gradeCommands_->exportTable();
 }
 

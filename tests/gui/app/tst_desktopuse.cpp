@@ -6,9 +6,11 @@
 #include "filesizelimit.h"
 #include "fixtures.h"
 #include "gui/app/mainwindow.h"
+#include "gui/common/gradetabstrip.h"
 #include "gui/common/screenhost.h"
 #include "gui/grades/editgridscreen.h"
 #include "gui/lessons/lessoneditorscreen.h"
+#include "gui/reports/gradereportscreen.h"
 #include "testutil.h"
 
 #include <QDesktopServices>
@@ -181,6 +183,21 @@ private slots:
         }
         QVERIFY(gradesCompared > 0);
         QVERIFY(!w.session().hasUnsavedChanges());
+    }
+
+    void exportWorksOnTheGradeReportScreen() {
+        MainWindow w;
+        w.openFromCommandLine(copy(fixture("two-students.grd"), "report.grd"));
+        QTest::mouseClick(w.gradeTabs().caption(GradeTabStrip::GradeReport), Qt::LeftButton);
+        QVERIFY(w.screens().find<GradeReportScreen>());
+        QVERIFY(w.exportItem()->isEnabled());
+        const QString out = dir.filePath(QStringLiteral("from-report.csv"));
+        QFile::remove(out);
+        auto chooser = answerFileDialog(out);
+        w.exportItem()->trigger();
+        QVERIFY(chooser->seen);
+        QVERIFY(QFile::exists(out));
+        QVERIFY(fileBytes(out).startsWith("Student,"));
     }
 
     void exportIsOfferedOnlyForAnOpenClass() {
