@@ -49,10 +49,16 @@ void RecoveryScheduler::writeNow() {
         emit written();
         return;
     }
-    // Still pending: tried again after a while, and no later than LongestMs if changes keep coming.
-    quiet_.start(retryMs_);
-    longest_.start();
+    retryLater();
     emit writeFailed();
+}
+
+void RecoveryScheduler::retryLater() {
+    // Pending again: tried after a while, and no later than LongestMs if changes keep coming.
+    pending_ = true;
+    quiet_.start(retryMs_);
+    if (!longest_.isActive())
+        longest_.start();
 }
 
 void RecoveryScheduler::followModified(EditableDocument& document) {

@@ -14,8 +14,9 @@ class PlanDocument;
 // it (QuietMs, so a run of typing is written once it pauses) and, while changes keep coming, no later than
 // LongestMs after the first change not yet written. A write that fails (a full disk) is tried again after
 // RetryMs and at every later change. stop() ends the waiting when the document is saved, closed or taken
-// back to its saved state. The write itself is the function given: it writes the copy (RecoveryStore) and
-// says whether it succeeded.
+// back to its saved state. The write itself is the function given: it writes the copy (RecoveryStore) or
+// hands it to a RecoveryWriter, and says whether that succeeded; a handed-over write that fails later
+// comes back through retryLater().
 class RecoveryScheduler : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +33,9 @@ public:
     void noteChange();
     // Nothing to write any more: the document was saved, closed or is back at its saved state.
     void stop();
+    // A write handed to a RecoveryWriter failed later: the copy is written again after RetryMs (or at the
+    // next change).
+    void retryLater();
 
     // A change waits to be written (or its write failed and waits to be tried again).
     bool isPending() const { return pending_; }

@@ -96,6 +96,23 @@ private slots:
         QVERIFY(!scheduler.isPending());
     }
 
+    // A write handed to the writer thread that failed there comes back and is made again.
+    void aHandedOverWriteThatFailedIsMadeAgain() {
+        int writes = 0;
+        RecoveryScheduler scheduler([&] {
+            ++writes;
+            return true;
+        });
+        scheduler.setIntervals(10, 60000, 10);
+        scheduler.noteChange();
+        QVERIFY(QTest::qWaitFor([&] { return writes == 1; }));
+        QVERIFY(!scheduler.isPending());
+        scheduler.retryLater();
+        QVERIFY(scheduler.isPending());
+        QVERIFY(QTest::qWaitFor([&] { return writes == 2; }));
+        QVERIFY(!scheduler.isPending());
+    }
+
     void stopEndsTheWait() {
         int writes = 0;
         RecoveryScheduler scheduler([&] {
