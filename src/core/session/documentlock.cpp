@@ -45,7 +45,9 @@ DocumentLock::DocumentLock(const QString& documentPath)
 DocumentLock::~DocumentLock() = default;
 
 QString DocumentLock::lockPathOf(const QString& documentPath) {
-    const QFileInfo document(documentPath);
+    // The file itself, not a link to it, so that every way to the document meets the same lock.
+    const QString canonical = QFileInfo(documentPath).canonicalFilePath();
+    const QFileInfo document(canonical.isEmpty() ? documentPath : canonical);
     return document.dir().filePath(u'.' + document.fileName() + QStringLiteral(".lock"));
 }
 

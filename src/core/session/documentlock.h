@@ -38,7 +38,8 @@ public:
     DocumentLock(const DocumentLock&) = delete;
     DocumentLock& operator=(const DocumentLock&) = delete;
 
-    // The lock file of the document at documentPath: ".NAME.lock" in the document's folder.
+    // The lock file of the document at documentPath: ".NAME.lock" in the document's folder, links to the
+    // document followed.
     static QString lockPathOf(const QString& documentPath);
 
     QString documentPath() const { return documentPath_; }

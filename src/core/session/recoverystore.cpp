@@ -183,7 +183,10 @@ QString RecoveryStore::copyPath(const QString& id, DocumentKind::Kind kind) cons
 
 bool RecoveryStore::write(const QString& id, const QString& documentPath, DocumentKind::Kind kind,
                           const QDateTime& changed, const QByteArray& bytes, QString& error) const {
-    if (!QDir().mkpath(folder_)) {
+    // Grades are private: the copies are for this user's eyes only, whatever the umask.
+    if (!QDir().mkpath(folder_) ||
+        !QFile::setPermissions(folder_,
+                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
         error = QStringLiteral("The folder %1 could not be made.").arg(QDir::toNativeSeparators(folder_));
         return false;
     }

@@ -12,7 +12,8 @@
 // document's bytes in its own file layout ("ID.grd", "ID.pln") with a small record beside it ("ID.json")
 // naming the document's path, its kind, the time of its last change and the process that owns the copy
 // (process id, host, machine and boot id, start time). Both are written through the same safe writer as
-// Save: a failed write leaves the copy there before, if any, and no partial file. A copy is offered again
+// Save: a failed write leaves the copy there before, if any, and no partial file. The folder is open to
+// its owner only. A copy is offered again
 // only when its owner is gone: on this host, its process no longer runs (or the machine was restarted
 // since); a copy written on another host, whose process cannot be asked, only once its last write is
 // older than OtherHostAge. A copy whose owner is gone but that does not read is moved into the "damaged"

@@ -127,6 +127,18 @@ private slots:
         QCOMPARE(pid, QCoreApplication::applicationPid());
     }
 
+    // A link to the document meets the same lock as the document itself.
+    void aLinkToTheDocumentMeetsItsLock() {
+        const QString link = dir_.filePath(QStringLiteral("link.grd"));
+        QVERIFY(QFile::link(document_, link));
+        QCOMPARE(DocumentLock::lockPathOf(link), DocumentLock::lockPathOf(document_));
+        DocumentLock first(document_);
+        QCOMPARE(first.tryLock(), DocumentLock::Taken);
+        DocumentLock second(link);
+        QCOMPARE(second.tryLock(), DocumentLock::Held);
+        QVERIFY(QFile::remove(link));
+    }
+
     void theSameProcessOpeningTwiceIsToldSo() {
         DocumentLock first(document_);
         QCOMPARE(first.tryLock(), DocumentLock::Taken);

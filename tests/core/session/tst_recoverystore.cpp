@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 using Fixtures::fileBytes;
 using Fixtures::fixture;
@@ -128,6 +129,9 @@ private slots:
         QCOMPARE(qint64(record.value("pid").toDouble()), QCoreApplication::applicationPid());
         QCOMPARE(record.value("host").toString(), QSysInfo::machineHostName());
         QCOMPARE(record.value("boot").toString().toLatin1(), QSysInfo::bootUniqueId());
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(store.folder()).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, 0700u); // the user's own
         // Nothing beside the teacher's documents.
         QCOMPARE(filesIn(dir_.path()), documents);
         // This process runs: its own copy is not offered.
