@@ -9,6 +9,8 @@
 #include <QThread>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -77,6 +79,14 @@ DocumentLock::Outcome DocumentLock::tryLock() {
             break;
         QThread::msleep(20);
     }
+#ifdef Q_OS_UNIX
+    // A holder of this host whose process is gone left a lock that could not be removed: the folder lets
+    // this user make no lock (nor remove one).
+    if (holder_.onThisHost && holder_.pid > 0 && ::kill(pid_t(holder_.pid), 0) == -1 && errno == ESRCH) {
+        noLockReason_ = QStringLiteral("The folder does not allow a lock file to be made.");
+        return NoLock;
+    }
+#endif
     // Held. A holder on this host has been checked by the lock itself (its process runs); one on another
     // host, or a lock file that names nobody, is judged by its age.
     if (!holder_.onThisHost && holder_.since.isValid() &&

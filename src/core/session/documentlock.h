@@ -12,7 +12,8 @@
 // process is gone on this host (or that was taken before the machine last started) is taken over without
 // asking. A lock held on another host cannot be checked; once it is older than OtherHostAgeSeconds the
 // caller may offer to open the document anyway (takeOver()). A folder where no lock can be made (read-only,
-// a medium without locks, a full disk) gives NoLock: the document opens without one.
+// a medium without locks, a full disk, or one where a lock left by a process that is gone cannot be
+// removed) gives NoLock: the document opens without one.
 class DocumentLock {
 public:
     enum Outcome {

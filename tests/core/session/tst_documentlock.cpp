@@ -3,6 +3,7 @@
 // lock can be made gives no lock rather than an error.
 #include "childprocess.h"
 #include "core/session/documentlock.h"
+#include "fixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,8 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using Fixtures::fileBytes;
 
 namespace {
 
@@ -205,33 +208,53 @@ private slots:
         QVERIFY(!gone.noLockReason().isEmpty());
     }
 
-    // A folder the user may read but not write: the document opens without a lock. Root may write
-    // everywhere, so the attempt is made by a child that runs as "nobody".
+    // A folder the user may read but not write: the document opens without a lock, also when a lock left
+    // by a process that is gone cannot be removed there. Root may write everywhere, so the attempt is made
+    // by a child that runs as "nobody".
+    void noLockInAReadOnlyFolder_data() {
+        QTest::addColumn<bool>("staleLock");
+        QTest::newRow("no lock there") << false;
+        QTest::newRow("a lock left by a process that is gone") << true;
+    }
     void noLockInAReadOnlyFolder() {
+        QFETCH(bool, staleLock);
         const QString folder = dir_.filePath(QStringLiteral("readonly"));
+        QVERIFY(QDir(folder).removeRecursively());
         QVERIFY(QDir().mkpath(folder));
+        const QString document = folder + QStringLiteral("/plan.pln");
+        const QString lockPath = DocumentLock::lockPathOf(document);
+        QByteArray left;
+        if (staleLock) {
+            ChildProcess holder;
+            QVERIFY(holder.start({QStringLiteral("--hold"), document}));
+            QCOMPARE(holder.firstLine(), QStringLiteral("Taken"));
+            holder.kill();
+            left = fileBytes(lockPath);
+            QVERIFY(!left.isEmpty());
+        }
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                                   QFileDevice::ReadOther | QFileDevice::ExeOther |
                                                   QFileDevice::ReadGroup | QFileDevice::ExeGroup));
-        const QString document = folder + QStringLiteral("/plan.pln");
         if (::geteuid() != 0) {
             DocumentLock lock(document);
-            QCOMPARE(lock.tryLock(), DocumentLock::NoLock);
-            return;
+            QCOMPARE(outcomeName(lock.tryLock()), "NoLock");
+        } else {
+            const passwd* nobody = ::getpwnam("nobody");
+            if (!nobody)
+                QSKIP("no user nobody to drop to");
+            const uid_t uid = nobody->pw_uid;
+            const gid_t gid = nobody->pw_gid;
+            ChildProcess child;
+            QVERIFY(child.start({QStringLiteral("--try"), document}, [uid, gid] {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+                    ::_exit(97);
+            }));
+            QCOMPARE(child.firstLine(), QStringLiteral("NoLock"));
+            child.finish();
         }
-        const passwd* nobody = ::getpwnam("nobody");
-        if (!nobody)
-            QSKIP("no user nobody to drop to");
-        const uid_t uid = nobody->pw_uid;
-        const gid_t gid = nobody->pw_gid;
-        ChildProcess child;
-        QVERIFY(child.start({QStringLiteral("--try"), document}, [uid, gid] {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
-                ::_exit(97);
-        }));
-        QCOMPARE(child.firstLine(), QStringLiteral("NoLock"));
-        child.finish();
-        QVERIFY(!QFileInfo::exists(DocumentLock::lockPathOf(document)));
+        QCOMPARE(fileBytes(lockPath), left);
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner));
     }
 
     void theHeldMessage() {
