@@ -65,7 +65,8 @@ public:
 
     // Every copy whose owner is gone and that reads as a document of its kind, oldest change first. Those
     // that do not read are moved into damagedFolder() and listed in damaged. A record whose copy is
-    // missing holds nothing to recover and is removed.
+    // missing holds nothing to recover and is removed. A program that recovers a copy goes on writing it
+    // under the same id, which makes the copy its own; Discard removes it, Later leaves it.
     QList<Copy> abandoned(QList<Damaged>* damaged = nullptr) const;
     // The bytes of copy, for opening it as the document.
     static bool read(const Copy& copy, QByteArray& bytes, QString& error);

@@ -207,6 +207,23 @@ private slots:
             QCOMPARE(copies.first().id, id);
     }
 
+    // Recover: the program that opened the copy writes it under the same id, and it is no longer offered.
+    void aRecoveredCopyBecomesItsNewOwners() {
+        RecoveryStore store;
+        const QString id = RecoveryStore::newId();
+        write(store, id, DocumentKind::Class, readFixture(QStringLiteral("two-students.grd")));
+        QVERIFY(rewriteRecord(store, id, EarlierBoot));
+        const QList<RecoveryStore::Copy> copies = store.abandoned();
+        QCOMPARE(copies.size(), 1);
+        QByteArray bytes;
+        QString error;
+        QVERIFY(RecoveryStore::read(copies.first(), bytes, error));
+        QVERIFY(store.write(id, copies.first().documentPath, copies.first().kind, copies.first().changed,
+                            bytes, error));
+        QVERIFY(store.abandoned().isEmpty());
+        QCOMPARE(fileBytes(copies.first().copyPath), bytes);
+    }
+
     void severalCopiesOldestChangeFirst() {
         RecoveryStore store;
         const QString later = RecoveryStore::newId();
