@@ -4,6 +4,7 @@
 #include "core/printing/gradereportprintout.h"
 #include "core/printing/printer.h"
 #include "core/session/session.h"
+#include "gui/common/charsetfilter.h"
 #include "gui/common/elidedcombobox.h"
 #include "gui/common/elidedlineedit.h"
 #include "gui/common/elision.h"
@@ -119,6 +120,9 @@ void GradeReportScreen::buildProfile() {
     }
     studentCopy_->resize(96, 20);
 
+    // The profile is stored; it stops at the length a stored text keeps.
+    for (QLineEdit* box : {schoolBox_, teacherBox_, gradeBox_, subjectBox_})
+        CharsetFilter::installLengthLimit(box, host());
     connect(schoolBox_, &QLineEdit::textChanged, this, [this](const QString& t) { session().school = t; });
     connect(teacherBox_, &QLineEdit::textChanged, this, [this](const QString& t) { session().teacher = t; });
     connect(gradeBox_, &QLineEdit::textChanged, this, [this](const QString& t) { session().gradeLevel = t; });

@@ -1,5 +1,7 @@
+#include "core/printing/twips.h"
 #include "gui/common/screenhost.h"
 #include "gui/lessons/plantextbox.h"
+#include "gui/platform/textboxlines.h"
 #include "lessontesthelp.h"
 
 #include <QClipboard>
@@ -34,6 +36,13 @@ QList<int> expandedBoxes(LessonEditorScreen* e) {
         if (e->isExpanded(i))
             expanded << i;
     return expanded;
+}
+
+QStringList shownLines(QPlainTextEdit* box) {
+    QStringList lines;
+    for (int n = 0; n < textBoxLineCount(box); ++n)
+        lines << textBoxLine(box, n);
+    return lines;
 }
 
 void pastePlainText(PlanTextBox* box, const QString& text) {
@@ -504,6 +513,62 @@ private slots:
         QVERIFY(!failure->seen);
         QVERIFY(!w_->session().hasUnsavedChanges());
         QVERIFY(fileBytes(QDir(folder_).filePath(QStringLiteral("week.pln"))).contains("\"caf\xe9 \""));
+    }
+
+    // A text longer than its box gets a vertical scroll bar, and the bar takes nothing from the text's
+    // width: the lines are those of a box 7335 twips wide without a bar, shown or not, so printouts keep
+    // their line breaks.
+    void aLongTextGetsAScrollBarAndKeepsItsLines() {
+        PlanTextBox* box = e_->textBox(0);
+        QScrollBar* bar = box->verticalScrollBar();
+        QPlainTextEdit plain; // a plan box as it was before it had a bar
+        plain.setFont(box->font());
+        plain.setWordWrapMode(box->wordWrapMode());
+        plain.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        plain.resize(Twips::toPixels(7335), box->height());
+        plain.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plain));
+
+        const QString twoLines = QStringLiteral("Fractions: halves and quarters with paper strips. Worksheet "
+                                                "page 12, problems 1 to 10, then homework.");
+        QTest::keyClicks(box, twoLines);
+        plain.setPlainText(twoLines);
+        QCOMPARE(shownLines(box).size(), 2);
+        QCOMPARE(shownLines(box), shownLines(&plain));
+        QVERIFY(!bar->isVisible());
+
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClicks(box, QStringLiteral("Quiz on Friday"));
+        plain.setPlainText(box->toPlainText());
+        QCOMPARE(shownLines(box).size(), 3);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(shownLines(box), shownLines(&plain));
+        QVERIFY(bar->mapTo(box, QPoint(0, 0)).x() > box->viewport()->geometry().right());
+        // Expanded, the box shows the three lines whole; back at its height it needs the bar again.
+        QTest::mouseClick(e_->periodButton(0), Qt::LeftButton);
+        QVERIFY(e_->isExpanded(0));
+        QVERIFY(!bar->isVisible());
+        QTest::mouseClick(e_->periodButton(0), Qt::LeftButton);
+        QVERIFY(!e_->isExpanded(0));
+        QVERIFY(bar->isVisible());
+        QCOMPARE(shownLines(box), shownLines(&plain));
+        box->moveCursor(QTextCursor::End);
+
+        // Back to two lines, the bar goes.
+        QTest::keyClick(box, Qt::Key_Backspace);
+        for (int n = 0; n < 14; ++n)
+            QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->toPlainText(), twoLines);
+        QVERIFY(!bar->isVisible());
+
+        // A box on a day page not shown yet breaks its lines the same way.
+        const QString longText = twoLines + u' ' + twoLines + QStringLiteral("\nRead chapter 3");
+        e_->textBox(23)->setPlanText(longText);
+        plain.setPlainText(longText);
+        QCOMPARE(shownLines(e_->textBox(23)), shownLines(&plain));
+        e_->dayTabs()->setCurrentIndex(3);
+        QVERIFY(e_->textBox(23)->verticalScrollBar()->isVisible());
+        QCOMPARE(shownLines(e_->textBox(23)), shownLines(&plain));
     }
 
     // Out of editing, and when expanded, a box shows its text from the first line.
