@@ -6,7 +6,9 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QDropEvent>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -275,6 +277,47 @@ private slots:
         box->selectAll();
         QTest::keyClicks(box, QStringLiteral("short"));
         QCOMPARE(box->toPlainText(), QStringLiteral("short"));
+    }
+
+    // However text comes in beyond the 180 characters, what does not fit is left out and the status bar
+    // says so.
+    void textBeyondTheLimitIsLeftOutWithANote_data() {
+        QTest::addColumn<QString>("way");
+        for (const char* way : {"typed", "pasted", "dropped", "input method"})
+            QTest::newRow(way) << QString::fromLatin1(way);
+    }
+    void textBeyondTheLimitIsLeftOutWithANote() {
+        QFETCH(QString, way);
+        PlanTextBox* box = e_->textBox(5);
+        box->setFocus();
+        QTest::keyClicks(box, QString(175, u'y'));
+        w_->statusBar()->clearMessage();
+        const QString incoming(20, u'z');
+        if (way == u"typed") {
+            QTest::keyClicks(box, incoming);
+        } else if (way == u"pasted") {
+            pastePlainText(box, incoming);
+        } else if (way == u"dropped") {
+            QMimeData dragged;
+            dragged.setText(incoming);
+            QTextCursor end(box->document());
+            end.movePosition(QTextCursor::End);
+            const QPoint at = box->cursorRect(end).center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box->viewport(), &enter);
+            QDragMoveEvent move(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box->viewport(), &move);
+            QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box->viewport(), &drop);
+        } else {
+            QInputMethodEvent composed;
+            composed.setCommitString(incoming);
+            QApplication::sendEvent(box, &composed);
+        }
+        QCOMPARE(box->toPlainText(), QString(175, u'y') + QString(5, u'z'));
+        QCOMPARE(w_->session().plan.planTexts.at(5).size(), 180);
+        QCOMPARE(w_->statusBar()->currentMessage(),
+                 QStringLiteral("At most 180 characters fit in this box; the rest was left out"));
     }
 
     void textTheFileCannotHoldIsRefused() {
