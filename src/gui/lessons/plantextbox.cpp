@@ -45,7 +45,12 @@ void PlanTextBox::showScrollBarWhenNeeded() {
     qreal linesEnd = 0;
     for (QTextBlock block = text->begin(); block.isValid(); block = block.next())
         linesEnd += text->documentLayout()->blockBoundingRect(block).height();
-    verticalScrollBar()->setVisible(linesEnd > viewport()->height());
+    const bool needed = linesEnd > viewport()->height();
+    if (needed == !verticalScrollBar()->isHidden())
+        return;
+    verticalScrollBar()->setVisible(needed);
+    // The bar's holder sizes itself to what it holds, so the box lays it out again for the bar's new state.
+    setViewportMargins(QMargins());
 }
 
 void PlanTextBox::resizeEvent(QResizeEvent* event) {

@@ -587,6 +587,7 @@ private slots:
         QVERIFY(bar->isVisible());
         QCOMPARE(shownLines(box), shownLines(&plain));
         QVERIFY(bar->mapTo(box, QPoint(0, 0)).x() > box->viewport()->geometry().right());
+        QCOMPARE(bar->height(), box->viewport()->height());
         // Expanded, the box shows the three lines whole; back at its height it needs the bar again.
         QTest::mouseClick(e_->periodButton(0), Qt::LeftButton);
         QVERIFY(e_->isExpanded(0));
@@ -611,6 +612,7 @@ private slots:
         QCOMPARE(shownLines(e_->textBox(23)), shownLines(&plain));
         e_->dayTabs()->setCurrentIndex(3);
         QVERIFY(e_->textBox(23)->verticalScrollBar()->isVisible());
+        QCOMPARE(e_->textBox(23)->verticalScrollBar()->height(), e_->textBox(23)->viewport()->height());
         QCOMPARE(shownLines(e_->textBox(23)), shownLines(&plain));
     }
 
