@@ -30,4 +30,25 @@ QString heading(QDate date) {
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QStringLiteral("dddd MM/dd/yyyy"));
 }
 
+QString weekdayName(QDate date) {
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QStringLiteral("dddd"));
+}
+
+QDate dayInWeekOf(QDate date, int day) {
+    // dayOfWeek() counts Monday 1 to Sunday 7; a weekend looks ahead to the coming school week.
+    const int weekday = date.dayOfWeek();
+    const QDate monday =
+        weekday <= Qt::Friday ? date.addDays(Qt::Monday - weekday) : date.addDays(8 - weekday);
+    return monday.addDays(day);
+}
+
+bool fallsOn(QDate date, int day) {
+    return date.dayOfWeek() == Qt::Monday + day;
+}
+
+QString wrongWeekdayMessage(QDate date, int day) {
+    return QStringLiteral("%1 is a %2. Type the date of a %3.")
+        .arg(shortDate(date), weekdayName(date), weekdayName(dayInWeekOf(date, day)));
+}
+
 } // namespace LessonDate

@@ -4,9 +4,11 @@
 #include "core/lessons/lessonplan.h"
 #include "core/records/valuecell.h"
 
+#include <QDate>
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 // What every screen, dialog and command shares for the whole run: the mode, the open document's name and
 // folder, the unsaved-changes flag, the profile with the failing limit and the average style, the open
@@ -34,6 +36,9 @@ public:
 
     Gradebook book;
     LessonPlan plan;
+
+    // Today's date, as the windows that propose or print a date ask for it; a test puts a fixed day here.
+    std::function<QDate()> today = [] { return QDate::currentDate(); };
 
     // Set once the open document has been edited; cleared by a save, at start-up and by Close.
     bool hasUnsavedChanges() const { return unsavedChanges_; }

@@ -477,8 +477,11 @@ void MainWindow::commandPrint() {
     }
     // The class reports read the stored averages, so they are brought up to date first.
     computeAverages(session_.book, session_.averageStyle);
-    const auto* grid = screens_->find<EditGridScreen>();
-    auto* dialog = new ClassReportDialog(context(), grid ? grid->studentList()->currentIndex() : -1);
+    // The dialog asks for the Edit Grid's student when Print is pressed: the grid stays usable meanwhile.
+    auto* dialog = new ClassReportDialog(context(), [this] {
+        const auto* grid = screens_->find<EditGridScreen>();
+        return grid ? grid->studentList()->currentIndex() : -1;
+    });
     dialog->show();
 }
 

@@ -1,6 +1,7 @@
 #include "gui/app/profiledialog.h"
 
 #include "core/session/session.h"
+#include "gui/common/charsetfilter.h"
 #include "gui/common/elidedlineedit.h"
 #include "gui/common/screenhost.h"
 #include "gui/common/windowhost.h"
@@ -66,6 +67,7 @@ QLineEdit* ProfileDialog::makeBox(const QString& name, QString* field) {
     box->setObjectName(name);
     box->setFrame(false);
     box->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; padding-left: 3px; }"));
+    CharsetFilter::installLengthLimit(box, context_.host);
     // Every keystroke becomes the profile at once: there is no Cancel.
     connect(box, &QLineEdit::textChanged, this, [field](const QString& text) { *field = text; });
     connect(box, &QLineEdit::returnPressed, this, [this] { okButton_->click(); });

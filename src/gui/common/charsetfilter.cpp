@@ -4,27 +4,41 @@
 #include "gui/common/windowhost.h"
 
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QStringList>
 #include <QValidator>
+#include <algorithm>
 
 namespace {
 
 // The validator a filtered line edit runs: every change to its text (typed, committed by an input
-// method, pasted or dropped) passes here before the box takes it. Refused characters are taken out, the
-// cursor kept in place, and the box's own validator, if any, judges the rest.
+// method, pasted or dropped) passes here before the box takes it. Refused characters are taken out and
+// text beyond the stored length is cut from what came in last, the cursor kept in place; the box's own
+// validator, if any, judges the rest.
 class StorableTextValidator : public QValidator {
 public:
-    StorableTextValidator(const QValidator* inner, WindowHost& host, QObject* parent)
-        : QValidator(parent), inner_(inner), host_(host) {}
+    StorableTextValidator(const QValidator* inner, bool checkCharacters, WindowHost& host, QObject* parent)
+        : QValidator(parent), inner_(inner), checkCharacters_(checkCharacters), host_(host) {}
 
     State validate(QString& input, int& pos) const override {
-        if (!Charset::canEncode(input)) {
+        if (checkCharacters_ && !Charset::canEncode(input)) {
             QString refused;
             const QString before = CharsetFilter::storablePart(QStringView(input).left(pos));
             input = CharsetFilter::storablePart(input, &refused);
             pos = static_cast<int>(before.size());
             host_.showStatusMessage(CharsetFilter::refusalMessage(refused));
+        }
+        if (input.size() > CharsetFilter::MaxStoredLength) {
+            // The text that came in ends at the cursor: its end goes first, then (for a text set whole)
+            // the end of the box.
+            const auto excess = input.size() - CharsetFilter::MaxStoredLength;
+            const auto beforeCursor = std::min<qsizetype>(excess, pos);
+            input.remove(pos - beforeCursor, beforeCursor);
+            pos -= static_cast<int>(beforeCursor);
+            input.truncate(CharsetFilter::MaxStoredLength);
+            pos = std::min(pos, CharsetFilter::MaxStoredLength);
+            host_.showStatusMessage(CharsetFilter::lengthMessage(CharsetFilter::MaxStoredLength));
         }
         return inner_ ? inner_->validate(input, pos) : Acceptable;
     }
@@ -36,8 +50,13 @@ public:
 
 private:
     QPointer<const QValidator> inner_;
+    bool checkCharacters_;
     WindowHost& host_;
 };
+
+void installValidator(QLineEdit* box, bool checkCharacters, WindowHost& host) {
+    box->setValidator(new StorableTextValidator(box->validator(), checkCharacters, host, box));
+}
 
 } // namespace
 
@@ -74,6 +93,15 @@ QString CharsetFilter::admit(QStringView text, WindowHost& host) {
     return kept;
 }
 
+QString CharsetFilter::lengthMessage(int maxLength) {
+    return QStringLiteral("At most %1 characters fit in this box; the rest was left out")
+        .arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(maxLength));
+}
+
 void CharsetFilter::install(QLineEdit* box, WindowHost& host) {
-    box->setValidator(new StorableTextValidator(box->validator(), host, box));
+    installValidator(box, true, host);
+}
+
+void CharsetFilter::installLengthLimit(QLineEdit* box, WindowHost& host) {
+    installValidator(box, false, host);
 }

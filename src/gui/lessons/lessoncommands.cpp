@@ -11,6 +11,8 @@
 #include "gui/lessons/newplandialog.h"
 
 #include <QApplication>
+#include <QTabWidget>
+#include <utility>
 
 namespace {
 
@@ -119,10 +121,18 @@ void LessonCommands::showPrintDialog() {
     }
     // The dialog asks for the shown day and hands its choice to whichever editor is up when it prints.
     WindowHost& host = context_.host;
-    auto* dialog = new LessonPrintDialog(host.dialogParent(), [&host] {
+    const Session& session = context_.session;
+    LessonPrintDialog::Sources sources;
+    sources.shownDayName = [&host] {
         const LessonEditorScreen* editor = host.screens().find<LessonEditorScreen>();
         return editor ? editor->currentDayName() : QString();
-    });
+    };
+    sources.shownDay = [&host] {
+        const LessonEditorScreen* editor = host.screens().find<LessonEditorScreen>();
+        return editor ? editor->dayTabs()->currentIndex() : 0;
+    };
+    sources.today = [&session] { return session.today(); };
+    auto* dialog = new LessonPrintDialog(host.dialogParent(), std::move(sources));
     QObject::connect(dialog, &LessonPrintDialog::printRequested, dialog,
                      [&host](const LessonPrintRequest& request) {
                          if (LessonEditorScreen* editor = host.screens().find<LessonEditorScreen>())

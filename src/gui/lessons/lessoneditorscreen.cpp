@@ -68,7 +68,7 @@ LessonEditorScreen::LessonEditorScreen(const ScreenContext& context) : ChildScre
         buildDayPage(day);
     // The strip is as large as a day page, its tabs and the frame around the page.
     const int frame = dayTabs_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, dayTabs_);
-    dayTabs_->setGeometry(px(Margin + ButtonWidth + Margin), px(Margin), px(PageWidth) + 2 * frame,
+    dayTabs_->setGeometry(px(Margin + ButtonWidth + Margin), px(Margin), pageWidth() + 2 * frame,
                           dayTabs_->tabBar()->sizeHint().height() + px(PageHeight) + 2 * frame);
 
     // The print trigger lies hidden behind the first period button.
@@ -108,12 +108,14 @@ LessonEditorScreen::LessonEditorScreen(const ScreenContext& context) : ChildScre
 void LessonEditorScreen::buildDayPage(int day) {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("SSTab1_page_%1").arg(day));
-    page->setFixedSize(px(PageWidth), px(PageHeight));
     for (int p = 0; p < LessonPlan::PeriodCount; ++p) {
         const int i = LessonPlan::textIndex(day, p);
         auto* box = new PlanTextBox(i, host(), page);
         box->setFont(boxFont());
-        box->setGeometry(px(Margin), px(Margin + p * RowSpacing), px(BoxWidth), px(BoxHeight));
+        // The text keeps the box's width; the scroll bar's room comes on top of it.
+        scrollBarWidth_ = box->scrollBarWidth();
+        box->setGeometry(px(Margin), px(Margin + p * RowSpacing), px(BoxWidth) + scrollBarWidth_,
+                         px(BoxHeight));
         connect(box, &PlanTextBox::textChanged, this, [this, i] { boxChanged(i); });
         connect(box, &PlanTextBox::focusEntered, this, &LessonEditorScreen::boxFocused);
         connect(box, &PlanTextBox::pageKeyReleased, this, &LessonEditorScreen::pageKey);
@@ -121,7 +123,12 @@ void LessonEditorScreen::buildDayPage(int day) {
         connect(box, &PlanTextBox::changedByUser, this, [this] { session().setUnsavedChanges(true); });
         textBoxes_[i] = box;
     }
+    page->setFixedSize(pageWidth(), px(PageHeight));
     dayTabs_->addTab(page, QString::fromLatin1(DayCaptions[day]));
+}
+
+int LessonEditorScreen::pageWidth() const {
+    return px(PageWidth) + scrollBarWidth_;
 }
 
 // Each period button lies level with the box of its period on the shown page.

@@ -59,6 +59,8 @@ protected:
 
 private:
     void buildDayPage(int day);
+    // A day page: the boxes with their scroll bars' room and the margins.
+    int pageWidth() const;
     void placePeriodButtons();
     void setPeriodBold(int p, bool bold);
     void selectFirstPeriod();
@@ -79,6 +81,7 @@ private:
     QPushButton* clearButton_ = nullptr;
     QPushButton* printButton_ = nullptr;
     ElidedButton* periodButtons_[LessonPlan::PeriodCount] = {};
+    int scrollBarWidth_ = 0; // the room a plan box keeps for its scroll bar
     PlanTextBox* textBoxes_[LessonPlan::TextCount] = {};
     std::int16_t focusTextIndex_ = 0;
     std::int16_t expandedTextIndex_ = -1;

@@ -1,20 +1,24 @@
 #include "gui/lessons/lessonprintdialog.h"
 
 #include "core/lessons/lessondate.h"
+#include "gui/platform/messages.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
+#include <optional>
+#include <utility>
 
 namespace {
 const QString WeekLabel = QStringLiteral("Week of : (Monday)");
 }
 
-LessonPrintDialog::LessonPrintDialog(QWidget* parent, std::function<QString()> shownDayName)
-    : QDialog(parent), shownDayName_(std::move(shownDayName)) {
+LessonPrintDialog::LessonPrintDialog(QWidget* parent, Sources sources)
+    : QDialog(parent), sources_(std::move(sources)) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Print"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -59,10 +63,18 @@ LessonPrintDialog::LessonPrintDialog(QWidget* parent, std::function<QString()> s
     cancelButton_->setObjectName(QStringLiteral("Command2"));
     cancelButton_->setGeometry(272, 104, 84, 28);
 
-    connect(weekOption_, &QRadioButton::clicked, this, [this] { dateLabel_->setText(WeekLabel); });
-    connect(dayOption_, &QRadioButton::clicked, this, [this] {
+    // Each option proposes its day in the week of the date in the box (this week when it holds none).
+    const auto proposeForOption = [this] {
+        propose(LessonDate::parse(dateBox_->text()).value_or(sources_.today()));
+    };
+    connect(weekOption_, &QRadioButton::clicked, this, [this, proposeForOption] {
+        dateLabel_->setText(WeekLabel);
+        proposeForOption();
+    });
+    connect(dayOption_, &QRadioButton::clicked, this, [this, proposeForOption] {
         // The day's access-key mark shows as an underlined letter.
-        dateLabel_->setText(shownDayName_() + QStringLiteral("'s Date :"));
+        dateLabel_->setText(sources_.shownDayName() + QStringLiteral("'s Date :"));
+        proposeForOption();
     });
     connect(printButton_, &QPushButton::clicked, this, &LessonPrintDialog::print);
     connect(cancelButton_, &QPushButton::clicked, this, &LessonPrintDialog::reject);
@@ -70,14 +82,21 @@ LessonPrintDialog::LessonPrintDialog(QWidget* parent, std::function<QString()> s
     setFixedSize(372, 148);
 }
 
-QString LessonPrintDialog::today() {
-    return LessonDate::shortDate(QDate::currentDate());
+int LessonPrintDialog::neededDay() const {
+    return weekOption_->isChecked() ? 0 : sources_.shownDay();
+}
+
+void LessonPrintDialog::propose(QDate date) {
+    dateBox_->setText(LessonDate::shortDate(LessonDate::dayInWeekOf(date, neededDay())));
 }
 
 void LessonPrintDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    if (event->spontaneous())
+        return; // shown again after being minimised: what the teacher typed stays
     dateLabel_->setText(WeekLabel);
-    dateBox_->setText(today());
+    weekOption_->setChecked(true);
+    propose(sources_.today());
     dateBox_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
@@ -91,8 +110,17 @@ void LessonPrintDialog::unload() {
 }
 
 void LessonPrintDialog::print() {
-    if (!LessonDate::parse(dateBox_->text())) {
-        dateBox_->setText(today());
+    const std::optional<QDate> date = LessonDate::parse(dateBox_->text());
+    if (!date) {
+        propose(sources_.today());
+        dateBox_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const int day = neededDay();
+    if (!LessonDate::fallsOn(*date, day)) {
+        Messages::ask(this, LessonDate::wrongWeekdayMessage(*date, day), windowTitle(), QMessageBox::Ok,
+                      QMessageBox::Warning, QMessageBox::Ok);
+        dateBox_->selectAll();
         dateBox_->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "gui/lessons/lessonprintrequest.h"
 
+#include <QDate>
 #include <QDialog>
 #include <functional>
 
@@ -11,13 +12,22 @@ class QPushButton;
 class QRadioButton;
 
 // The lesson plan Print dialog: the whole week or the day shown in the editor, and the date of that
-// week's Monday or of that day ("mm/dd/yyyy", today's date at first). "&Print" closes the dialog and hands
-// the choice and the date over with printRequested; a text that is not a date puts today's date back.
+// week's Monday or of that day ("mm/dd/yyyy"). The date box proposes this week's Monday for "Full Week" and
+// the shown day's date in this week for "Current Day" (a weekend looks ahead to the coming week). "&Print"
+// closes the dialog and hands the choice and the date over with printRequested. A text that is not a date
+// puts the proposal back; a date of another weekday is named in a message and stays in the box to be
+// corrected; either way the dialog stays open.
 class LessonPrintDialog : public QDialog {
     Q_OBJECT
 public:
-    // shownDayName gives the caption of the editor's shown day, for the Current Day label.
-    LessonPrintDialog(QWidget* parent, std::function<QString()> shownDayName);
+    // What the dialog asks of the editor and the clock, each time it needs it.
+    struct Sources {
+        std::function<QString()> shownDayName; // the caption of the shown day, for the Current Day label
+        std::function<int()> shownDay;         // the shown day, 0 (Monday) to 4 (Friday)
+        std::function<QDate()> today;
+    };
+
+    LessonPrintDialog(QWidget* parent, Sources sources);
 
     QRadioButton* weekOption() const { return weekOption_; }
     QRadioButton* dayOption() const { return dayOption_; }
@@ -25,9 +35,6 @@ public:
     QLineEdit* dateBox() const { return dateBox_; }
     QPushButton* printButton() const { return printButton_; }
     QPushButton* cancelButton() const { return cancelButton_; }
-
-    // Today's date as "mm/dd/yyyy".
-    static QString today();
 
 signals:
     void printRequested(const LessonPrintRequest& request);
@@ -41,8 +48,12 @@ protected:
 private:
     void print();
     void unload();
+    // The day the printout starts with: Monday for the full week, else the shown day.
+    int neededDay() const;
+    // The needed day's date in the school week of date, into the box.
+    void propose(QDate date);
 
-    std::function<QString()> shownDayName_;
+    Sources sources_;
     QRadioButton* weekOption_ = nullptr;
     QRadioButton* dayOption_ = nullptr;
     QLabel* dateLabel_ = nullptr;

@@ -3,11 +3,15 @@
 #include "core/lessons/plantext.h"
 #include "core/records/charset.h"
 #include "gui/common/charsetfilter.h"
+#include "gui/common/windowhost.h"
 #include "gui/platform/messages.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <algorithm>
 
 PlanTextBox::PlanTextBox(int index, WindowHost& host, QWidget* parent)
@@ -15,8 +19,14 @@ PlanTextBox::PlanTextBox(int index, WindowHost& host, QWidget* parent)
     setObjectName(QStringLiteral("Text_%1").arg(index));
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The bar's room is always kept and the bar itself shown only when the text does not fit: a bar that
+    // came and went would change the width the lines wrap at. The room looks like the rest of the box.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    verticalScrollBar()->hide();
+    connect(this, &QPlainTextEdit::textChanged, this, &PlanTextBox::showScrollBarWhenNeeded);
     setTabChangesFocus(true);
     setUndoRedoEnabled(true);
     // Every change but the program's own filling (setPlanText) is the user's.
@@ -24,6 +34,32 @@ PlanTextBox::PlanTextBox(int index, WindowHost& host, QWidget* parent)
         if (!settingText_)
             emit changedByUser();
     });
+}
+
+// The bar shows when the lines reach below the box. The box shows two lines at its normal height, the
+// second one down to the box's edge with the document's bottom margin out of sight. The text starts below
+// the top margin, and the blocks' heights add up to the lines and the bottom margin; so the last line ends
+// at their sum.
+void PlanTextBox::showScrollBarWhenNeeded() {
+    QTextDocument* text = document();
+    qreal linesEnd = 0;
+    for (QTextBlock block = text->begin(); block.isValid(); block = block.next())
+        linesEnd += text->documentLayout()->blockBoundingRect(block).height();
+    const bool needed = linesEnd > viewport()->height();
+    if (needed == !verticalScrollBar()->isHidden())
+        return;
+    verticalScrollBar()->setVisible(needed);
+    // The bar's holder sizes itself to what it holds, so the box lays it out again for the bar's new state.
+    setViewportMargins(QMargins());
+}
+
+void PlanTextBox::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    showScrollBarWhenNeeded();
+}
+
+int PlanTextBox::scrollBarWidth() const {
+    return verticalScrollBar()->sizeHint().width();
 }
 
 QString PlanTextBox::planText() const {
@@ -46,6 +82,11 @@ int PlanTextBox::roomForInsertion() const {
     return PlanText::MaxLength - (current - selected);
 }
 
+void PlanTextBox::refuseBeyondLength() {
+    Messages::beep();
+    host_.showStatusMessage(CharsetFilter::lengthMessage(PlanText::MaxLength));
+}
+
 QString PlanTextBox::admitted(QStringView incoming) {
     const auto text = PlanText::admit(CharsetFilter::admit(incoming, host_));
     if (!text) {
@@ -54,7 +95,7 @@ QString PlanTextBox::admitted(QStringView incoming) {
     }
     const QString fitted = PlanText::fit(*text, std::max(0, roomForInsertion()));
     if (fitted.size() < text->size())
-        Messages::beep();
+        refuseBeyondLength();
     return fitted;
 }
 
@@ -87,8 +128,13 @@ void PlanTextBox::keyPressEvent(QKeyEvent* event) {
     }
     const QString text = (key == Qt::Key_Return || key == Qt::Key_Enter) ? QStringLiteral("\n") : typed;
     const auto admittedText = PlanText::admit(text);
-    if (!admittedText || PlanText::length(*admittedText) > roomForInsertion()) {
+    if (!admittedText) {
         Messages::beep();
+        event->accept();
+        return;
+    }
+    if (PlanText::length(*admittedText) > roomForInsertion()) {
+        refuseBeyondLength();
         event->accept();
         return;
     }

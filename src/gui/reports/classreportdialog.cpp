@@ -17,14 +17,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 constexpr int ClassNameLength = 15;
 }
 
-ClassReportDialog::ClassReportDialog(const ScreenContext& context, int currentStudent)
+ClassReportDialog::ClassReportDialog(const ScreenContext& context, std::function<int()> currentStudent)
     : QDialog(context.host.dialogParent(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), context_(context),
-      currentStudent_(currentStudent) {
+      currentStudent_(std::move(currentStudent)) {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Print"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -133,7 +134,7 @@ void ClassReportDialog::print() {
         printed = printout.printAllGrades(printer);
         break;
     case CurrentStudent:
-        printed = printout.printStudentGrades(printer, currentStudent_);
+        printed = printout.printStudentGrades(printer, currentStudent_ ? currentStudent_() : -1);
         break;
     case GrandAveragesSorted:
         printed = printout.printGrandAveragesSorted(printer);

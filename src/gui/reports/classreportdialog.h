@@ -3,6 +3,7 @@
 #include "gui/common/screencontext.h"
 
 #include <QDialog>
+#include <functional>
 
 class QCheckBox;
 class QLineEdit;
@@ -12,17 +13,19 @@ class QRadioButton;
 
 // The class report Print dialog: the class name (from the file name, at most 15 characters, editable) and
 // the printout: grand averages (stored or name order), all information, or the student chosen in the
-// Edit Grid. "&Print" hides the dialog, asks "Printer On?" and prints through the printer service under
-// the hourglass; a failure is reported as "Unable to PRINT this file. " and the reason. Print and Cancel
-// both discard the dialog, so the next Print command starts afresh.
+// Edit Grid. The dialog is modeless and the Edit Grid stays usable beside it, so the student is asked for
+// when Print is pressed, not when the dialog opens. "&Print" hides the dialog, asks "Printer On?" and prints
+// through the printer service under the hourglass; a failure is reported as "Unable to PRINT this file. " and
+// the reason. Print and Cancel both discard the dialog, so the next Print command starts afresh.
 class ClassReportDialog : public QDialog {
     Q_OBJECT
 public:
     // The printouts the options choose, by their codes.
     enum Choice { GrandAverages = 1, AllInformation = 2, CurrentStudent = 3, GrandAveragesSorted = 4 };
 
-    // currentStudent is the student selected in the Edit Grid (-1 when there is none).
-    ClassReportDialog(const ScreenContext& context, int currentStudent);
+    // currentStudent gives the student selected in the Edit Grid at the time it is called (-1 when there is
+    // none).
+    ClassReportDialog(const ScreenContext& context, std::function<int()> currentStudent);
 
     QLineEdit* classNameBox() const { return classNameBox_; }
     QRadioButton* grandOption() const { return grandOption_; }
@@ -46,7 +49,7 @@ private:
     void unload();
 
     ScreenContext context_;
-    int currentStudent_;
+    std::function<int()> currentStudent_;
     QLineEdit* classNameBox_ = nullptr;
     QRadioButton* grandOption_ = nullptr;
     QRadioButton* allOption_ = nullptr;

@@ -4,6 +4,7 @@
 #include "core/printing/gradereportprintout.h"
 #include "core/printing/printer.h"
 #include "core/session/session.h"
+#include "gui/common/charsetfilter.h"
 #include "gui/common/elidedcombobox.h"
 #include "gui/common/elidedlineedit.h"
 #include "gui/common/elision.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,6 +120,9 @@ void GradeReportScreen::buildProfile() {
     }
     studentCopy_->resize(96, 20);
 
+    // The profile is stored; it stops at the length a stored text keeps.
+    for (QLineEdit* box : {schoolBox_, teacherBox_, gradeBox_, subjectBox_})
+        CharsetFilter::installLengthLimit(box, host());
     connect(schoolBox_, &QLineEdit::textChanged, this, [this](const QString& t) { session().school = t; });
     connect(teacherBox_, &QLineEdit::textChanged, this, [this](const QString& t) { session().teacher = t; });
     connect(gradeBox_, &QLineEdit::textChanged, this, [this](const QString& t) { session().gradeLevel = t; });
@@ -186,6 +191,7 @@ void GradeReportScreen::buildFrames() {
     commentBox_->setGeometry(8, 212, 250, 78);
     commentBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     commentBox_->installEventFilter(this);
+    commentBox_->viewport()->installEventFilter(this);
     // At most 180 characters: what goes beyond is dropped as it is typed or pasted.
     connect(commentBox_, &QPlainTextEdit::textChanged, this, [this] {
         if (commentBox_->toPlainText().size() <= CommentLength)
@@ -342,12 +348,36 @@ void GradeReportScreen::clearForm() {
     commentBox_->clear();
 }
 
+bool GradeReportScreen::commentUntouched() const {
+    return !commentBox_->document()->isModified() && commentBox_->toPlainText() == InitialComment;
+}
+
 bool GradeReportScreen::eventFilter(QObject* watched, QEvent* event) {
-    // Entering the comment selects it from the caret on, so that typing replaces "comments".
+    // Entering the comment selects it from the caret on. While it still holds the untouched "comments",
+    // entering it selects the whole text, however the box is entered, so that typing replaces it.
     if (watched == commentBox_ && event->type() == QEvent::FocusIn) {
         QTextCursor cursor = commentBox_->textCursor();
+        if (commentUntouched()) {
+            cursor.setPosition(0);
+            // The press that gave the focus would put the caret where it landed; it is held back.
+            commentPressHeld_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+        }
         cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
         commentBox_->setTextCursor(cursor);
+    } else if (watched == commentBox_ && event->type() == QEvent::FocusOut) {
+        commentPressHeld_ = false;
+    } else if (watched == commentBox_->viewport() && commentPressHeld_) {
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+            commentPressHeld_ = false;
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            return true;
+        default:
+            break;
+        }
     }
     return ChildScreen::eventFilter(watched, event);
 }

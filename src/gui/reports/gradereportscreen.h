@@ -61,6 +61,8 @@ private:
     void clearConduct();
     void clearForm();
     void print();
+    // Whether the comment box still holds its initial "comments", unedited.
+    bool commentUntouched() const;
     QCheckBox* addCheck(QWidget* parent, const char* name, const QString& caption, int x, int y);
 
     QLineEdit* schoolBox_ = nullptr;
@@ -96,4 +98,5 @@ private:
     QPushButton* clearButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
     QPushButton* printButton_ = nullptr;
+    bool commentPressHeld_ = false; // the mouse press that entered the untouched comment is held back
 };

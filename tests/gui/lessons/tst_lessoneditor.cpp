@@ -1,10 +1,14 @@
+#include "core/printing/twips.h"
 #include "gui/common/screenhost.h"
 #include "gui/lessons/plantextbox.h"
+#include "gui/platform/textboxlines.h"
 #include "lessontesthelp.h"
 
 #include <QClipboard>
 #include <QDir>
+#include <QDropEvent>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -34,6 +38,13 @@ QList<int> expandedBoxes(LessonEditorScreen* e) {
         if (e->isExpanded(i))
             expanded << i;
     return expanded;
+}
+
+QStringList shownLines(QPlainTextEdit* box) {
+    QStringList lines;
+    for (int n = 0; n < textBoxLineCount(box); ++n)
+        lines << textBoxLine(box, n);
+    return lines;
 }
 
 void pastePlainText(PlanTextBox* box, const QString& text) {
@@ -266,6 +277,47 @@ private slots:
         box->selectAll();
         QTest::keyClicks(box, QStringLiteral("short"));
         QCOMPARE(box->toPlainText(), QStringLiteral("short"));
+    }
+
+    // However text comes in beyond the 180 characters, what does not fit is left out and the status bar
+    // says so.
+    void textBeyondTheLimitIsLeftOutWithANote_data() {
+        QTest::addColumn<QString>("way");
+        for (const char* way : {"typed", "pasted", "dropped", "input method"})
+            QTest::newRow(way) << QString::fromLatin1(way);
+    }
+    void textBeyondTheLimitIsLeftOutWithANote() {
+        QFETCH(QString, way);
+        PlanTextBox* box = e_->textBox(5);
+        box->setFocus();
+        QTest::keyClicks(box, QString(175, u'y'));
+        w_->statusBar()->clearMessage();
+        const QString incoming(20, u'z');
+        if (way == u"typed") {
+            QTest::keyClicks(box, incoming);
+        } else if (way == u"pasted") {
+            pastePlainText(box, incoming);
+        } else if (way == u"dropped") {
+            QMimeData dragged;
+            dragged.setText(incoming);
+            QTextCursor end(box->document());
+            end.movePosition(QTextCursor::End);
+            const QPoint at = box->cursorRect(end).center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box->viewport(), &enter);
+            QDragMoveEvent move(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box->viewport(), &move);
+            QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box->viewport(), &drop);
+        } else {
+            QInputMethodEvent composed;
+            composed.setCommitString(incoming);
+            QApplication::sendEvent(box, &composed);
+        }
+        QCOMPARE(box->toPlainText(), QString(175, u'y') + QString(5, u'z'));
+        QCOMPARE(w_->session().plan.planTexts.at(5).size(), 180);
+        QCOMPARE(w_->statusBar()->currentMessage(),
+                 QStringLiteral("At most 180 characters fit in this box; the rest was left out"));
     }
 
     void textTheFileCannotHoldIsRefused() {
@@ -504,6 +556,64 @@ private slots:
         QVERIFY(!failure->seen);
         QVERIFY(!w_->session().hasUnsavedChanges());
         QVERIFY(fileBytes(QDir(folder_).filePath(QStringLiteral("week.pln"))).contains("\"caf\xe9 \""));
+    }
+
+    // A text longer than its box gets a vertical scroll bar, and the bar takes nothing from the text's
+    // width: the lines are those of a box 7335 twips wide without a bar, shown or not, so printouts keep
+    // their line breaks.
+    void aLongTextGetsAScrollBarAndKeepsItsLines() {
+        PlanTextBox* box = e_->textBox(0);
+        QScrollBar* bar = box->verticalScrollBar();
+        QPlainTextEdit plain; // a plan box as it was before it had a bar
+        plain.setFont(box->font());
+        plain.setWordWrapMode(box->wordWrapMode());
+        plain.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        plain.resize(Twips::toPixels(7335), box->height());
+        plain.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plain));
+
+        const QString twoLines = QStringLiteral("Fractions: halves and quarters with paper strips. Worksheet "
+                                                "page 12, problems 1 to 10, then homework.");
+        QTest::keyClicks(box, twoLines);
+        plain.setPlainText(twoLines);
+        QCOMPARE(shownLines(box).size(), 2);
+        QCOMPARE(shownLines(box), shownLines(&plain));
+        QVERIFY(!bar->isVisible());
+
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClicks(box, QStringLiteral("Quiz on Friday"));
+        plain.setPlainText(box->toPlainText());
+        QCOMPARE(shownLines(box).size(), 3);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(shownLines(box), shownLines(&plain));
+        QVERIFY(bar->mapTo(box, QPoint(0, 0)).x() > box->viewport()->geometry().right());
+        QCOMPARE(bar->height(), box->viewport()->height());
+        // Expanded, the box shows the three lines whole; back at its height it needs the bar again.
+        QTest::mouseClick(e_->periodButton(0), Qt::LeftButton);
+        QVERIFY(e_->isExpanded(0));
+        QVERIFY(!bar->isVisible());
+        QTest::mouseClick(e_->periodButton(0), Qt::LeftButton);
+        QVERIFY(!e_->isExpanded(0));
+        QVERIFY(bar->isVisible());
+        QCOMPARE(shownLines(box), shownLines(&plain));
+        box->moveCursor(QTextCursor::End);
+
+        // Back to two lines, the bar goes.
+        QTest::keyClick(box, Qt::Key_Backspace);
+        for (int n = 0; n < 14; ++n)
+            QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->toPlainText(), twoLines);
+        QVERIFY(!bar->isVisible());
+
+        // A box on a day page not shown yet breaks its lines the same way.
+        const QString longText = twoLines + u' ' + twoLines + QStringLiteral("\nRead chapter 3");
+        e_->textBox(23)->setPlanText(longText);
+        plain.setPlainText(longText);
+        QCOMPARE(shownLines(e_->textBox(23)), shownLines(&plain));
+        e_->dayTabs()->setCurrentIndex(3);
+        QVERIFY(e_->textBox(23)->verticalScrollBar()->isVisible());
+        QCOMPARE(e_->textBox(23)->verticalScrollBar()->height(), e_->textBox(23)->viewport()->height());
+        QCOMPARE(shownLines(e_->textBox(23)), shownLines(&plain));
     }
 
     // Out of editing, and when expanded, a box shows its text from the first line.

@@ -23,9 +23,8 @@ namespace {
 const QString WrappedText = QStringLiteral(
     "Fractions: halves and quarters with paper strips. Worksheet page 12, problems 1 to 10, then homework.");
 
-QString today() {
-    return QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
-}
+// The day every test runs on, whatever the machine's clock says: a Wednesday.
+const QDate Today(2026, 12, 16);
 
 QStringList displayedLines(PlanTextBox* box) {
     QStringList lines;
@@ -73,6 +72,7 @@ private slots:
         QVERIFY(newPlan(*w_, QStringLiteral("printed")));
         e_ = editor(*w_);
         QVERIFY(e_);
+        w_->session().today = [] { return Today; };
         e_->textBox(0)->setPlainText(WrappedText);
         e_->textBox(1)->setPlainText(QStringLiteral("Spelling list 4"));
         e_->textBox(23)->setPlainText(QStringLiteral("Lab: plant growth\nMeasure, record\n") + WrappedText);
@@ -85,7 +85,7 @@ private slots:
         w_.reset();
     }
 
-    void printDialogStartsWithTodaysWeek() {
+    void printDialogStartsWithThisWeeksMonday() {
         LessonPrintDialog* dialog = openPrintDialog();
         QVERIFY(dialog);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Print"));
@@ -93,20 +93,111 @@ private slots:
         QCOMPARE(dialog->weekOption()->text(), QStringLiteral("Full Week"));
         QCOMPARE(dialog->dayOption()->text(), QStringLiteral("Current Day"));
         QCOMPARE(dialog->dateLabel()->text(), QStringLiteral("Week of : (Monday)"));
-        QCOMPARE(dialog->dateBox()->text(), today());
+        QCOMPARE(dialog->dateBox()->text(), QStringLiteral("12/14/2026"));
         QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("mm/dd/yyyy"));
         QCOMPARE(dialog->dateBox()->maxLength(), 10);
         QVERIFY(dialog->dateBox()->font().bold());
 
+        // Each option proposes its day of the week in the box.
         e_->dayTabs()->setCurrentIndex(1);
         dialog->dayOption()->click();
         QCOMPARE(dialog->dateLabel()->text(), QStringLiteral("&Tuesday's Date :"));
+        QCOMPARE(dialog->dateBox()->text(), QStringLiteral("12/15/2026"));
         dialog->weekOption()->click();
         QCOMPARE(dialog->dateLabel()->text(), QStringLiteral("Week of : (Monday)"));
+        QCOMPARE(dialog->dateBox()->text(), QStringLiteral("12/14/2026"));
+        // A week the teacher typed is kept when the option changes.
+        dialog->dateBox()->selectAll();
+        QTest::keyClicks(dialog->dateBox(), QStringLiteral("3/2/1998"));
+        dialog->dayOption()->click();
+        QCOMPARE(dialog->dateBox()->text(), QStringLiteral("03/03/1998"));
 
         QTest::keyClick(dialog->dateBox(), Qt::Key_Escape);
         QVERIFY(!shownWindow(QStringLiteral("Form5")));
         QCOMPARE(w_->printer().pageCount(), 0);
+    }
+
+    // Printed as proposed, the week is headed Monday to Friday whatever day of the week it is today; on a
+    // Saturday or a Sunday the coming week is proposed.
+    void theProposedWeekIsHeadedMondayToFriday_data() {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QDate>("monday");
+        const QDate monday(2026, 12, 14);
+        const char* const names[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                     "Friday", "Saturday", "Sunday"};
+        for (int d = 0; d < 7; ++d)
+            QTest::newRow(names[d]) << monday.addDays(d) << (d < 5 ? monday : monday.addDays(7));
+        QTest::newRow("a week over the new year") << QDate(2026, 12, 31) << QDate(2026, 12, 28);
+    }
+    void theProposedWeekIsHeadedMondayToFriday() {
+        QFETCH(QDate, today);
+        QFETCH(QDate, monday);
+        w_->session().today = [today] { return today; };
+        LessonPrintDialog* dialog = openPrintDialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->dateBox()->text(), monday.toString(QStringLiteral("MM/dd/yyyy")));
+        auto question = answerMessageBox(QMessageBox::Ok);
+        dialog->printButton()->click();
+        QVERIFY(question->seen);
+        const Printer& printer = w_->printer();
+        QCOMPARE(printer.pageCount(), 5);
+        const QStringList days{"Monday", "Tuesday", "Wednesday", "Thursday", "Friday"};
+        for (int page = 1; page <= 5; ++page)
+            QCOMPARE(printer.pageLines(page).at(2),
+                     QStringLiteral("Lesson Plan for ") + days.at(page - 1) + u' ' +
+                         monday.addDays(page - 1).toString(QStringLiteral("MM/dd/yyyy")));
+    }
+
+    // A date of another weekday than the printout needs keeps the dialog open and says which day it needs;
+    // the typed date stays in the box, and the corrected date prints.
+    void aDateOfAnotherWeekdayIsRefused_data() {
+        QTest::addColumn<bool>("fullWeek");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("corrected");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("full week, a Wednesday") << true << "12/16/2026"
+                                                << "12/16/2026 is a Wednesday. Type the date of a Monday."
+                                                << "12/14/2026"
+                                                << "Lesson Plan for Monday 12/14/2026";
+        QTest::newRow("full week, a Sunday") << true << "3/1/1998"
+                                             << "03/01/1998 is a Sunday. Type the date of a Monday."
+                                             << "03/02/1998"
+                                             << "Lesson Plan for Monday 03/02/1998";
+        QTest::newRow("Thursday shown, a Wednesday")
+            << false << "3/4/1998"
+            << "03/04/1998 is a Wednesday. Type the date of a Thursday."
+            << "03/05/1998"
+            << "Lesson Plan for Thursday 03/05/1998";
+    }
+    void aDateOfAnotherWeekdayIsRefused() {
+        QFETCH(bool, fullWeek);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, corrected);
+        QFETCH(QString, heading);
+        e_->dayTabs()->setCurrentIndex(3);
+        LessonPrintDialog* dialog = openPrintDialog();
+        QVERIFY(dialog);
+        if (!fullWeek)
+            dialog->dayOption()->click();
+        dialog->dateBox()->selectAll();
+        QTest::keyClicks(dialog->dateBox(), typed);
+        auto refusal = answerMessageBox(QMessageBox::Ok);
+        dialog->printButton()->click();
+        QVERIFY(refusal->seen);
+        QCOMPARE(refusal->text, message);
+        QCOMPARE(refusal->title, QStringLiteral("Print"));
+        QCOMPARE(refusal->buttons, QMessageBox::Ok);
+        QCOMPARE(shownWindow<LessonPrintDialog>(QStringLiteral("Form5")), dialog);
+        QCOMPARE(dialog->dateBox()->text(), typed);
+        QCOMPARE(dialog->dateBox()->selectedText(), typed);
+        QCOMPARE(w_->printer().pageCount(), 0);
+
+        print(dialog, corrected);
+        QVERIFY(!shownWindow(QStringLiteral("Form5")));
+        QCOMPARE(w_->printer().pageCount(), fullWeek ? 5 : 1);
+        QCOMPARE(w_->printer().pageLines(1).at(2), heading);
     }
 
     void fullWeekPrintsFiveDatedPages() {
@@ -185,11 +276,12 @@ private slots:
         QVERIFY(dialog);
         dialog->dayOption()->click();
         QCOMPARE(dialog->dateLabel()->text(), QStringLiteral("T&hursday's Date :"));
-        print(dialog, QStringLiteral("3/4/1998"));
+        QCOMPARE(dialog->dateBox()->text(), QStringLiteral("12/17/2026"));
+        print(dialog, QStringLiteral("3/5/1998"));
         const Printer& printer = w_->printer();
         QCOMPARE(printer.pageCount(), 1);
         const QStringList lines = printer.pageLines(1);
-        QCOMPARE(lines.at(2), QStringLiteral("Lesson Plan for Wednesday 03/04/1998"));
+        QCOMPARE(lines.at(2), QStringLiteral("Lesson Plan for Thursday 03/05/1998"));
         QVERIFY(lines.contains(QStringLiteral("Thursday gym")));
         QVERIFY(!lines.contains(QStringLiteral("Spelling list 4")));
         QCOMPARE(e_->lastPrintRequest().choice, LessonPrintout::CurrentDay);
@@ -218,7 +310,7 @@ private slots:
         QTest::qWait(200);
         QVERIFY(!*asked);
         QCOMPARE(shownWindow<LessonPrintDialog>(QStringLiteral("Form5")), dialog);
-        QCOMPARE(dialog->dateBox()->text(), today());
+        QCOMPARE(dialog->dateBox()->text(), QStringLiteral("12/14/2026")); // the proposal again
         QCOMPARE(w_->printer().pageCount(), 0);
     }
 

@@ -136,6 +136,35 @@ private slots:
         QVERIFY(QFile::exists(c.pdfPath()));
     }
 
+    // The dialog stays open beside the Edit Grid: "Current Student" prints the student the grid shows when
+    // Print is pressed, not the one it showed when the dialog opened.
+    void currentStudentIsTheOneShownWhenPrintIsPressed() {
+        OpenClass c;
+        QVERIFY(c.open());
+        QCOMPARE(c.grid->studentList()->currentIndex(), 0);
+        ClassReportDialog* dialog = c.printDialog();
+        QVERIFY(dialog);
+        QPointer<ClassReportDialog> alive(dialog);
+        dialog->studentOption()->click();
+        // The teacher moves the grid on with its "&Next" button, twice: carter, adams, Baker.
+        auto* next = c.grid->findChild<QPushButton*>(QStringLiteral("cmdnextstudent"));
+        QVERIFY(next);
+        QTest::mouseClick(next, Qt::LeftButton);
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(c.grid->studentList()->currentText(), QStringLiteral("Baker"));
+        QVERIFY(dialog->isVisible());
+
+        auto question = answerMessageBox(QMessageBox::Ok);
+        dialog->printButton()->click();
+        QVERIFY(question->seen);
+        QVERIFY(QTest::qWaitFor([&] { return alive.isNull(); }));
+        QCOMPARE(printedNames(c.w->printer()), QStringList{QStringLiteral("Baker")});
+        const QString page = c.lines().join(u'\n');
+        QVERIFY2(page.contains(QStringLiteral("Student Grades for")) &&
+                     !page.contains(QStringLiteral("carter")),
+                 qPrintable(page));
+    }
+
     void cancelAtPrinterOnPrintsNothing() {
         OpenClass c;
         QVERIFY(c.open());

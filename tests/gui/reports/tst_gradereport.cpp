@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
 
 using namespace ReportTest;
 using namespace TestUtil;
@@ -217,6 +218,66 @@ private slots:
         QCOMPARE(comment->textCursor().selectedText(), QStringLiteral("comments"));
         comment->setPlainText(QString(200, u'a'));
         QCOMPARE(comment->toPlainText().size(), 180);
+    }
+
+    // However the untouched "comments" is entered, typing replaces it, and the printout holds only the
+    // typed comment. Once edited, the box is entered as any other.
+    void typingReplacesTheUntouchedComment_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("click after the text") << "click end";
+        QTest::newRow("click inside the text") << "click middle";
+        QTest::newRow("double click") << "double click";
+        QTest::newRow("Tab after a click") << "tab";
+        QTest::newRow("Shift+Tab after a click") << "backtab";
+    }
+    void typingReplacesTheUntouchedComment() {
+        QFETCH(QString, entry);
+        ReportScreen r;
+        QVERIFY(r.openReport());
+        r.w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(r.w.get()));
+        auto* comment = r.get<QPlainTextEdit>(QStringLiteral("txtcomment"));
+        QWidget* area = comment->viewport();
+        const QRect first = comment->cursorRect(QTextCursor(comment->document())); // the caret at the start
+        const QPoint endOfText(area->width() - 20, first.center().y());
+        const QPoint insideText(first.left() + 20, first.center().y());
+        if (entry == u"click end") {
+            QTest::mouseClick(area, Qt::LeftButton, {}, endOfText);
+        } else if (entry == u"click middle") {
+            QTest::mouseClick(area, Qt::LeftButton, {}, insideText);
+        } else if (entry == u"double click") {
+            QTest::mouseDClick(area, Qt::LeftButton, {}, insideText);
+        } else {
+            // After a visit by mouse that typed nothing, from the control before the box in the focus chain,
+            // or the one after it.
+            QTest::mouseClick(area, Qt::LeftButton, {}, insideText);
+            QTest::mouseClick(r.get<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
+            QVERIFY(!comment->hasFocus());
+            QWidget* neighbour =
+                entry == u"tab" ? comment->previousInFocusChain() : comment->nextInFocusChain();
+            while (neighbour && (!(neighbour->focusPolicy() & Qt::TabFocus) || !neighbour->isVisible()))
+                neighbour =
+                    entry == u"tab" ? neighbour->previousInFocusChain() : neighbour->nextInFocusChain();
+            QVERIFY(neighbour);
+            neighbour->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(neighbour, entry == u"tab" ? Qt::Key_Tab : Qt::Key_Backtab,
+                            entry == u"tab" ? Qt::NoModifier : Qt::ShiftModifier);
+        }
+        QVERIFY(comment->hasFocus());
+        QCOMPARE(comment->textCursor().selectedText(), QStringLiteral("comments"));
+        QTest::keyClicks(comment, QStringLiteral("Tran works hard"));
+        QCOMPARE(comment->toPlainText(), QStringLiteral("Tran works hard"));
+
+        // An edited comment is no longer selected whole: a click puts the caret where it lands.
+        QTest::mouseClick(r.get<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
+        QTest::mouseClick(area, Qt::LeftButton, {}, insideText);
+        QVERIFY(comment->textCursor().selectedText().size() < comment->toPlainText().size());
+
+        QVERIFY(r.print()->seen);
+        const QStringList lines = r.lines();
+        const qsizetype heading = lines.indexOf(QStringLiteral("TEACHER COMMENTS:"));
+        QVERIFY2(heading > 0, qPrintable(lines.join(u'\n')));
+        QCOMPARE(lines.at(heading + 1), QStringLiteral("Tran works hard"));
     }
 
     // The profile boxes write the profile at once.
