@@ -21,6 +21,12 @@ bool isLeftToDesktop(const QWidget* w) {
     return w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
 }
 
+// The frame the desktop has drawn around the window, in its own pixels; null while it has drawn none.
+QMargins knownFrame(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    return handle && handle->handle() ? handle->frameMargins() : QMargins();
+}
+
 } // namespace
 
 void WindowPlacement::install() {
@@ -39,11 +45,8 @@ QRect WindowPlacement::availableArea(const QWidget* window) {
 }
 
 QMargins WindowPlacement::frameOf(const QWidget* window) {
-    if (const QWindow* handle = window->windowHandle(); handle && handle->handle()) {
-        const QMargins known = handle->frameMargins();
-        if (!known.isNull())
-            return known;
-    }
+    if (const QMargins known = knownFrame(window); !known.isNull())
+        return known;
     const qreal ratio = window->devicePixelRatioF();
     const auto toWindow = [ratio](int pixels) { return int(std::ceil(pixels / ratio)); };
     const int side = toWindow(AssumedFrameWidth / 2);
@@ -63,8 +66,12 @@ void WindowPlacement::keepOnScreen(QWidget* window) {
 
     const QRect area = availableArea(window);
     const QMargins frame = frameOf(window);
-    // The window's position is that of its frame's corner (also before the desktop has drawn a frame).
-    const QRect outer(window->pos(), window->size().grownBy(frame));
+    // The frame's corner: where the window's position puts it before the desktop has drawn a frame, else
+    // the frame as it is now (the widget's own record of it lags behind a zoom).
+    const QPoint corner = knownFrame(window).isNull()
+                              ? window->pos()
+                              : window->geometry().topLeft() - QPoint(frame.left(), frame.top());
+    const QRect outer(corner, window->size().grownBy(frame));
     QPoint shift;
     if (outer.right() > area.right())
         shift.rx() = area.right() - outer.right();

@@ -246,14 +246,14 @@ QStringList problemsIn(QWidget* window) {
 // Where the window lies beyond the available area of its screen, frame included.
 QStringList offScreen(QWidget* window) {
     const QRect area = WindowPlacement::availableArea(window);
-    if (area.contains(window->frameGeometry()))
+    if (area.contains(window->windowHandle()->frameGeometry()))
         return {};
     return {QStringLiteral("%1 lies off the screen: %2,%3 %4 x %5 with its frame, the screen's area %6 x %7")
                 .arg(describe(window))
-                .arg(window->frameGeometry().x())
-                .arg(window->frameGeometry().y())
-                .arg(window->frameGeometry().width())
-                .arg(window->frameGeometry().height())
+                .arg(window->windowHandle()->frameGeometry().x())
+                .arg(window->windowHandle()->frameGeometry().y())
+                .arg(window->windowHandle()->frameGeometry().width())
+                .arg(window->windowHandle()->frameGeometry().height())
                 .arg(area.width())
                 .arg(area.height())};
 }
