@@ -3,6 +3,7 @@
 #include "gui/common/childscreen.h"
 #include "gui/platform/windowplacement.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QScrollBar>
@@ -15,6 +16,12 @@ ScreenHost::ScreenHost(QWidget* parent) : QScrollArea(parent) {
     canvas_->setAutoFillBackground(true);
     setWidget(canvas_);
     setWidgetResizable(true);
+    // The area itself is no stop for Tab; a control that takes the focus is scrolled into view.
+    setFocusPolicy(Qt::NoFocus);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && canvas_->isAncestorOf(now))
+            ensureWidgetVisible(now, 0, 0);
+    });
 }
 
 ChildScreen* ScreenHost::active() const {
