@@ -602,6 +602,25 @@ private slots:
         w.session().setUnsavedChanges(false);
     }
 
+    // Where the inner area scrolls, a control reached by the keyboard is scrolled into view.
+    void focusedControlIsScrolledIntoView() {
+        QVERIFY(ScreenSize::set(QSize(1366, 900)));
+        Zoom::change(200);
+        MainWindow w;
+        QWidget* report = openWindow(w, QStringLiteral("Reportfrm"));
+        QVERIFY(report);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        ScreenHost& area = w.screens();
+        QVERIFY(area.verticalScrollBar()->maximum() > 0);
+        QCOMPARE(area.verticalScrollBar()->value(), 0);
+        auto* close = report->findChild<QPushButton*>(QStringLiteral("cmdexit"));
+        close->setFocus(Qt::TabFocusReason);
+        QVERIFY(area.verticalScrollBar()->value() > 0);
+        const QRect seen(-area.canvas()->pos(), area.viewport()->size());
+        QVERIFY(seen.contains(QRect(close->mapTo(area.canvas(), QPoint(0, 0)), close->size())));
+    }
+
     // The classes that cut a text keep the whole text for the code that reads it, and follow resizes.
     void elidedControlsKeepTheWholeText() {
         QWidget parent;
