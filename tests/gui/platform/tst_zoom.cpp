@@ -5,6 +5,9 @@
 #include "core/printing/printer.h"
 #include "fixtures.h"
 #include "gui/app/mainwindow.h"
+#include "gui/common/childscreen.h"
+#include "gui/common/gradetabstrip.h"
+#include "gui/common/screenhost.h"
 #include "gui/lessons/plantextbox.h"
 #include "gui/platform/textboxlines.h"
 #include "gui/platform/windowplacement.h"
@@ -14,6 +17,7 @@
 
 #include <QAction>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -210,6 +214,28 @@ private slots:
         }
         Zoom::change(200);
         QCOMPARE(onScreen(&left), MainWindow::startSize() * 2);
+    }
+
+    // After a zoom step the main window fits the working screen again: zoomed back out, the Grade Report
+    // that had to scroll at 200 % is seen whole.
+    void zoomStepFitsTheWindowToTheScreenShown() {
+        QVERIFY(ScreenSize::set(QSize(1366, 900)));
+        Zoom::change(200);
+        MainWindow w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.openFromCommandLine(fixture("report-class.grd"));
+        QTest::mouseClick(w.gradeTabs().caption(GradeTabStrip::GradeReport), Qt::LeftButton);
+        QWidget* report = w.screens().active();
+        QVERIFY(report && report->objectName() == QStringLiteral("Reportfrm"));
+        QVERIFY(w.screens().verticalScrollBar()->maximum() > 0);
+        for (int step = 0; step < 5; ++step)
+            child<QAction>(&w, "mnuzoomout")->trigger();
+        QCOMPARE(Zoom::current(), 100);
+        QCOMPARE(w.screens().verticalScrollBar()->maximum(), 0);
+        QCOMPARE(w.screens().horizontalScrollBar()->maximum(), 0);
+        QVERIFY(w.screens().viewport()->width() >= report->width());
+        QVERIFY(w.screens().viewport()->height() >= report->height());
+        QVERIFY(WindowPlacement::availableArea(&w).contains(w.windowHandle()->frameGeometry()));
     }
 
     // The keys act as the menu items do, clamp at both ends, are remembered and are told in the status bar.
