@@ -1,5 +1,6 @@
-// Start-up probe: builds either Quillory's main window or a bare QMainWindow (empty, or showing one line of
-// text), shows it, and exits as soon as the window has been drawn once. When the window has been drawn it
+// Start-up probe: builds either Quillory's main window (opening the file named as its argument, if any) or a
+// bare QMainWindow (empty, or showing one line of text), shows it, and exits as soon as the window has been
+// drawn once. When the window has been drawn it
 // prints the wall clock in microseconds since the epoch, so that benchmarks/run.sh can take the time from
 // launch to the first drawn window apart from the time the process takes to shut down.
 #include <QApplication>
@@ -50,6 +51,10 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(new QuilloryStyle);
     Zoom::startUp(MainWindow::startSize());
     auto window = std::make_unique<MainWindow>();
+    // A class or plan named after the program's name opens as the program opens one named on its command
+    // line.
+    if (argc > 1)
+        window->openFromCommandLine(QString::fromLocal8Bit(argv[1]));
 #else
     auto window = std::make_unique<QMainWindow>();
     window->resize(645, 487);

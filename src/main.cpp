@@ -36,10 +36,9 @@ int main(int argc, char* argv[]) {
     }
     Zoom::startUp(MainWindow::startSize());
     MainWindow window;
-    if (!line.file().isEmpty()) {
-        // Opened once the window is up, so a failure's message box has its window behind it.
-        const QString file = line.file();
-        QTimer::singleShot(0, &window, [&window, file] { window.openFromCommandLine(file); });
-    }
+    // Opened before the window is first drawn, so that it is drawn once, with the document in it; a failure's
+    // message box still has the window behind it.
+    if (!line.file().isEmpty())
+        window.openFromCommandLine(line.file());
     return app.exec();
 }

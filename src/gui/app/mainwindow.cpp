@@ -22,6 +22,7 @@
 #include "gui/platform/filechooser.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/systemprinter.h"
+#include "gui/platform/windowplacement.h"
 #include "gui/platform/zoom.h"
 #include "gui/reports/classreportdialog.h"
 #include "gui/reports/gradereportscreen.h"
@@ -278,6 +279,7 @@ void MainWindow::buildZoomItems(QMenu* options) {
         item->setShortcuts(keys);
         connect(item, &QAction::triggered, this, [this, next = z.next] {
             showStatusMessage(QStringLiteral("Zoom %1 %").arg(Zoom::change(next(Zoom::current()))));
+            screens_->fitWindow();
         });
     }
 }
@@ -304,7 +306,10 @@ void MainWindow::buildCentralArea() {
 }
 
 void MainWindow::startUp() {
-    move(-Twips::toPixels(30), -Twips::toPixels(50));
+    // At the top-left of the screen's available area, frame and all: every window is kept wholly on the
+    // screen as it is shown, this one too.
+    WindowPlacement::install();
+    move(WindowPlacement::availableArea(this).topLeft());
     resize(startSize());
     setTitleCaption();
     dateLabel_->setText(QLocale(QLocale::English, QLocale::UnitedStates)

@@ -1,9 +1,27 @@
 #include "gui/common/screenhost.h"
 
 #include "gui/common/childscreen.h"
+#include "gui/platform/windowplacement.h"
 
-ScreenHost::ScreenHost(QWidget* parent) : QWidget(parent) {
+#include <QApplication>
+#include <QEvent>
+#include <QLayout>
+#include <QScrollBar>
+
+ScreenHost::ScreenHost(QWidget* parent) : QScrollArea(parent) {
     setObjectName(QStringLiteral("ScreenHost"));
+    setFrameShape(QFrame::NoFrame);
+    canvas_ = new QWidget;
+    canvas_->setObjectName(QStringLiteral("ScreenCanvas"));
+    canvas_->setAutoFillBackground(true);
+    setWidget(canvas_);
+    setWidgetResizable(true);
+    // The area itself is no stop for Tab; a control that takes the focus is scrolled into view.
+    setFocusPolicy(Qt::NoFocus);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && canvas_->isAncestorOf(now))
+            ensureWidgetVisible(now, 0, 0);
+    });
 }
 
 ChildScreen* ScreenHost::active() const {
@@ -21,15 +39,16 @@ void ScreenHost::show(ChildScreen* screen) {
     stack_.removeAll(screen);
     stack_.append(screen);
     if (isNew) {
-        screen->setParent(this);
+        screen->setParent(canvas_);
         screen->setWindowFlags(Qt::Widget);
         screen->move(0, 0);
+        screen->installEventFilter(this);
         screen->load();
     }
-    screen->show();
-    screen->raise();
+    arrange();
     if (!wasActive)
         screen->activate();
+    fitWindow();
 }
 
 void ScreenHost::close(ChildScreen* screen) {
@@ -37,6 +56,7 @@ void ScreenHost::close(ChildScreen* screen) {
         return;
     const bool wasActive = active() == screen;
     stack_.removeAll(screen);
+    screen->removeEventFilter(this);
     screen->unload();
     screen->hide();
     screen->deleteLater();
@@ -55,16 +75,65 @@ void ScreenHost::closeAll() {
         close(top);
     stack_.clear();
     closingAll_ = false;
+    arrange();
 }
 
 void ScreenHost::activateTop() {
+    arrange();
     if (ChildScreen* top = active()) {
-        top->show();
-        top->raise();
         top->activate();
+        fitWindow();
     }
 }
 
-void ScreenHost::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
+void ScreenHost::arrange() {
+    ChildScreen* top = active();
+    for (const auto& s : stack_)
+        if (s && s != top)
+            s->hide();
+    if (top) {
+        top->show();
+        top->raise();
+    }
+    canvas_->setMinimumSize(top ? top->size() : QSize(0, 0));
+}
+
+void ScreenHost::fitWindow() {
+    const ChildScreen* top = active();
+    QWidget* frame = window();
+    if (!top || frame == this || !frame->isVisible())
+        return;
+    // Layouts still waiting to run (a tab strip just shown above the area) run first, so that the area's
+    // size is the one the teacher will see.
+    QList<QWidget*> outer;
+    for (QWidget* w = parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget())
+        outer.prepend(w);
+    for (QWidget* w : outer)
+        if (QLayout* layout = w->layout())
+            layout->activate();
+    // The room the area has without scroll bars; what the screen needs beyond it, the window grows by.
+    const QSize need = top->size();
+    const QSize missing = (need - maximumViewportSize()).expandedTo(QSize(0, 0));
+    if (missing.isNull())
+        return;
+    WindowPlacement::resizeWithin(frame, frame->size() + missing);
+    // Where the screen's available area stopped the growth, the area scrolls that way, and the scroll bar
+    // takes room across: the window grows by that too, as far as it can.
+    const QSize room = maximumViewportSize();
+    QSize across;
+    if (need.height() > room.height())
+        across.rwidth() = need.width() + verticalScrollBar()->sizeHint().width() - room.width();
+    if (need.width() > room.width())
+        across.rheight() = need.height() + horizontalScrollBar()->sizeHint().height() - room.height();
+    across = across.expandedTo(QSize(0, 0));
+    if (!across.isNull())
+        WindowPlacement::resizeWithin(frame, frame->size() + across);
+}
+
+bool ScreenHost::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && watched == active()) {
+        canvas_->setMinimumSize(active()->size());
+        fitWindow();
+    }
+    return QScrollArea::eventFilter(watched, event);
 }

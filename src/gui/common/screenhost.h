@@ -2,13 +2,16 @@
 
 #include <QList>
 #include <QPointer>
-#include <QWidget>
+#include <QScrollArea>
 
 class ChildScreen;
 
-// The main window's inner area. It holds the open working screens in a stack; the top one is shown at
-// the top-left and is the active screen. Closing a screen activates the one below it.
-class ScreenHost : public QWidget {
+// The main window's inner area. It holds the open working screens in a stack; the top one is the active
+// screen, shown at the top-left, and the ones below it are hidden, so that nothing of them shows beside a
+// smaller screen or takes the focus. Closing a screen activates the one below it. The area is always large
+// enough for the active screen: when a screen opens (or the zoom changes) the main window grows until the
+// screen fits, as far as the screen's available area allows, and where it cannot the area scrolls.
+class ScreenHost : public QScrollArea {
     Q_OBJECT
 public:
     explicit ScreenHost(QWidget* parent = nullptr);
@@ -30,12 +33,21 @@ public:
         return nullptr;
     }
 
+    // The widget the screens lie on; it is as large as the active screen, or as the visible area.
+    QWidget* canvas() const { return canvas_; }
+    // Grows the main window until the active screen fits the visible area whole, within the screen's
+    // available area.
+    void fitWindow();
+
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void activateTop();
+    // Shows the top screen alone and sizes the canvas for it.
+    void arrange();
 
+    QWidget* canvas_ = nullptr;
     QList<QPointer<ChildScreen>> stack_;
     bool closingAll_ = false;
 };

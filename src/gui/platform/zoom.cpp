@@ -1,6 +1,9 @@
 #include "gui/platform/zoom.h"
 
+#include "gui/platform/windowplacement.h"
+
 #include <QApplication>
+#include <QHash>
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
@@ -10,10 +13,6 @@
 #include <cmath>
 
 namespace {
-
-// The frame the desktop draws around a window; it does not scale with the zoom.
-constexpr int FrameWidth = 8;
-constexpr int FrameHeight = 40;
 
 int currentPercent = Zoom::Minimum;
 
@@ -65,8 +64,8 @@ int Zoom::largestFitting(QSize windowSize, QSize available) {
     int best = Minimum;
     for (int step : steps()) {
         const qreal f = step / 100.0;
-        if (std::ceil(windowSize.width() * f) + FrameWidth <= available.width() &&
-            std::ceil(windowSize.height() * f) + FrameHeight <= available.height())
+        if (std::ceil(windowSize.width() * f) + WindowPlacement::AssumedFrameWidth <= available.width() &&
+            std::ceil(windowSize.height() * f) + WindowPlacement::AssumedFrameHeight <= available.height())
             best = step;
     }
     return best;
@@ -105,10 +104,19 @@ int Zoom::change(int percent) {
     remember(percent);
     if (percent == currentPercent)
         return percent;
+    const qreal scaling = qreal(percent) / currentPercent;
+    // A window sized by hand keeps its size on the screen: its size at the new zoom, taken while its
+    // pixel ratio is still the old one.
+    QHash<const QWidget*, QSize> keptSizes;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (const QSize byHand = WindowPlacement::handSize(w); byHand.isValid() && w->isVisible())
+            keptSizes.insert(w, (QSizeF(byHand) / (w->devicePixelRatioF() * scaling)).toSize());
     apply(percent);
 
-    // A native window keeps the pixel size it was made with; shown windows are made anew at the new
-    // scale, in the same place, with the same size in device-independent pixels.
+    // A native window keeps the pixel size it was made with; shown windows are made anew at the new scale,
+    // their corner where it was on the screen. A window keeps its size in device-independent pixels, so that
+    // it grows and shrinks with what it shows, unless the teacher sized it by hand: that one keeps its size
+    // on the screen. Shown anew, every window is kept within the screen's available area.
     QWidget* focus = QApplication::focusWidget();
     QWidget* active = QApplication::activeWindow();
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -119,11 +127,13 @@ int Zoom::change(int percent) {
             window->destroy();
             continue;
         }
-        const QRect geometry = w->geometry();
+        const QPoint corner = w->pos();
+        const QSize size = keptSizes.value(w, w->size()).expandedTo(w->minimumSize());
         const Qt::WindowStates state = w->windowState();
         w->hide();
         window->destroy();
-        w->setGeometry(geometry);
+        w->resize(size);
+        w->move((QPointF(corner) / scaling).toPoint());
         w->setWindowState(state);
         w->show();
     }

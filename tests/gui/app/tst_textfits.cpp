@@ -1,7 +1,9 @@
-// No control clips its own text: every screen and dialog is opened as a user opens it, on a class and a
-// plan with the widest data their files allow (names of wide letters, as long as a file can hold them),
-// and every visible label, button, text box, drop-down list, list item and frame caption must either show
-// its whole text within its room or show it cut with "…" and the whole text as its tooltip.
+// No control clips its own text, and every window fits the screen: every screen and dialog is opened as a
+// user opens it, on a class and a plan with the widest data their files allow (names of wide letters, as
+// long as a file can hold them), and every visible label, button, text box, drop-down list, list item and
+// frame caption must either show its whole text within its room or show it cut with "…" and the whole
+// text as its tooltip. Every window lies wholly on the screen, frame included, and every control of a
+// working screen lies inside the part of the main window's inner area that can be seen or scrolled to.
 
 #include "core/grades/gradebook.h"
 #include "core/grades/gradefile.h"
@@ -15,10 +17,13 @@
 #include "gui/common/elidedlineedit.h"
 #include "gui/common/gradetabstrip.h"
 #include "gui/common/screenhost.h"
+#include "gui/grades/editgridscreen.h"
 #include "gui/grades/gradeentryscreen.h"
 #include "gui/grades/nameentryscreen.h"
 #include "gui/lessons/lessoneditorscreen.h"
+#include "gui/platform/windowplacement.h"
 #include "gui/platform/zoom.h"
+#include "gui/screensize.h"
 #include "testutil.h"
 
 #include <QCheckBox>
@@ -30,11 +35,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -236,6 +243,84 @@ QStringList problemsIn(QWidget* window) {
     return problems;
 }
 
+// Where the window lies beyond the available area of its screen, frame included.
+QStringList offScreen(QWidget* window) {
+    const QRect area = WindowPlacement::availableArea(window);
+    if (area.contains(window->windowHandle()->frameGeometry()))
+        return {};
+    return {QStringLiteral("%1 lies off the screen: %2,%3 %4 x %5 with its frame, the screen's area %6 x %7")
+                .arg(describe(window))
+                .arg(window->windowHandle()->frameGeometry().x())
+                .arg(window->windowHandle()->frameGeometry().y())
+                .arg(window->windowHandle()->frameGeometry().width())
+                .arg(window->windowHandle()->frameGeometry().height())
+                .arg(area.width())
+                .arg(area.height())};
+}
+
+// Whether w lies inside a scroll area of its own within screen (a grid's cells, a list's rows): those
+// scroll by themselves.
+bool scrollsOnItsOwn(const QWidget* w, const QWidget* screen) {
+    for (const QWidget* p = w->parentWidget(); p && p != screen; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(p))
+            return true;
+    return false;
+}
+
+// Every visible control of the working screen that lies outside the part of the inner area that can be
+// seen or scrolled to, or is cut by the control it lies in; and scrolling where the window could still grow.
+QStringList unreachableIn(ScreenHost& host, QWidget* screen) {
+    QStringList problems;
+    QWidget* canvas = host.canvas();
+    QScrollBar* across = host.horizontalScrollBar();
+    QScrollBar* down = host.verticalScrollBar();
+    const QRect reachable(QPoint(0, 0), host.viewport()->size() + QSize(across->maximum(), down->maximum()));
+    for (QScrollBar* bar : {across, down})
+        if (bar->maximum() > 0 && !bar->isVisible())
+            problems << QStringLiteral("the inner area scrolls with its scroll bar hidden");
+    const QSize largest = WindowPlacement::largestSize(host.window());
+    if ((across->maximum() > 0 && host.window()->width() < largest.width()) ||
+        (down->maximum() > 0 && host.window()->height() < largest.height()))
+        problems << QStringLiteral("the inner area scrolls while the window could still grow");
+    QList<QWidget*> controls = screen->findChildren<QWidget*>();
+    controls.prepend(screen);
+    for (QWidget* control : controls) {
+        if (!control->isVisible() || control->size().isEmpty() || scrollsOnItsOwn(control, screen))
+            continue;
+        const QRect place(control->mapTo(canvas, QPoint(0, 0)), control->size());
+        if (!reachable.contains(place)) {
+            problems << QStringLiteral(
+                            "%1 at %2,%3 %4 x %5 lies beyond the %6 x %7 that can be seen or scrolled to")
+                            .arg(describe(control))
+                            .arg(place.x())
+                            .arg(place.y())
+                            .arg(place.width())
+                            .arg(place.height())
+                            .arg(reachable.width())
+                            .arg(reachable.height());
+            continue;
+        }
+        // A plain container (a day's page) may lie partly outside its own parent; what it holds may not.
+        if (control->metaObject() == &QWidget::staticMetaObject)
+            continue;
+        for (QWidget* p = control->parentWidget(); p && p != canvas; p = p->parentWidget())
+            if (!QRect(p->mapTo(canvas, QPoint(0, 0)), p->size()).contains(place)) {
+                problems << describe(control) + QStringLiteral(" is cut by ") + describe(p);
+                break;
+            }
+    }
+    return problems;
+}
+
+// Every window the test opens, by its name.
+const char* const AllWindows[] = {"form7",      "frmlistbox", "frmgradentry", "listform",   "form3",
+                                  "addstudent", "Form4",      "Reportfrm",    "Form1",      "form12",
+                                  "form2",      "Form5",      "Form8",        "HelpViewer", "frmdelete"};
+
+// The screen the tests run on unless they choose another: a common monitor, on which every window fits
+// at every zoom the text test uses.
+const QSize Monitor(1920, 1200);
+
 } // namespace
 
 class TestTextFits : public QObject {
@@ -371,6 +456,7 @@ class TestTextFits : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(dir_.isValid());
+        QVERIFY(ScreenSize::set(Monitor));
         // A profile of values wider than any box they are shown in.
         QSettings settings(QStringLiteral("Quilly"), QStringLiteral("Quilly"));
         settings.beginGroup(QStringLiteral("User"));
@@ -415,16 +501,17 @@ private slots:
                                           QFileInfo(path).suffix()));
     }
 
-    void cleanup() { Zoom::change(Zoom::Minimum); }
+    void cleanup() {
+        Zoom::change(Zoom::Minimum);
+        ScreenSize::set(Monitor);
+    }
 
     void everyControlShowsItsWholeTextOrElidesIt_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("zoom");
         // What fits at 100 % fits at every zoom, as long as the text is measured as the window is drawn.
         for (int zoom : {100, 200})
-            for (const char* name :
-                 {"form7", "frmlistbox", "frmgradentry", "listform", "form3", "addstudent", "Form4",
-                  "Reportfrm", "Form1", "form12", "form2", "Form5", "Form8", "HelpViewer", "frmdelete"})
+            for (const char* name : AllWindows)
                 QTest::addRow("%s at %d %%", name, zoom) << QString::fromLatin1(name) << zoom;
     }
     void everyControlShowsItsWholeTextOrElidesIt() {
@@ -446,6 +533,92 @@ private slots:
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top != w.get() && top->isVisible() && qobject_cast<QDialog*>(top))
                 top->close();
+    }
+
+    // Every window opens wholly on the screen, frame included, whatever the zoom and the screen. A working
+    // screen makes the main window grow until it is seen whole, as far as the screen allows; beyond that
+    // the inner area scrolls, and every control of the screen can be seen or scrolled to.
+    void everyWindowFitsTheScreen_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<QSize>("screen");
+        const std::pair<int, QSize> settings[] = {
+            {100, QSize(1366, 900)}, {175, QSize(1366, 900)}, {200, QSize(1366, 900)}, {200, Monitor}};
+        for (const auto& [zoom, screen] : settings)
+            for (const char* name : AllWindows)
+                QTest::addRow("%s at %d %% on %d x %d", name, zoom, screen.width(), screen.height())
+                    << QString::fromLatin1(name) << zoom << screen;
+    }
+    void everyWindowFitsTheScreen() {
+        QFETCH(QString, window);
+        QFETCH(int, zoom);
+        QFETCH(QSize, screen);
+        QVERIFY(ScreenSize::set(screen));
+        Zoom::change(zoom);
+        auto w = std::make_unique<MainWindow>();
+        w->show();
+        QWidget* opened = openWindow(*w, window);
+        QVERIFY2(opened, qPrintable(window));
+        QApplication::processEvents();
+        QStringList problems = offScreen(w.get());
+        if (opened->window() != w.get())
+            problems << offScreen(opened->window());
+        else
+            problems << unreachableIn(w->screens(), opened);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        w->session().setUnsavedChanges(false);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != w.get() && top->isVisible() && qobject_cast<QDialog*>(top))
+                top->close();
+    }
+
+    // A working screen covers the one under it: nothing of the Edit Grid shows beside the narrower Grade
+    // Entry screen, and the Edit Grid is whole again once Grade Entry closes.
+    void workingScreenCoversTheOneBelow() {
+        MainWindow w;
+        w.openFromCommandLine(classPath_);
+        QTest::mouseClick(w.gradeTabs().caption(GradeTabStrip::GradeEntry), Qt::LeftButton);
+        QWidget* entry = w.screens().find<GradeEntryScreen>();
+        QVERIFY(entry);
+        auto* grid = w.screens().find<EditGridScreen>();
+        QVERIFY(grid);
+        QVERIFY(grid->width() > entry->width());
+        QCoreApplication::processEvents();
+        QVERIFY(!grid->isVisible());
+        // The inner area beside Grade Entry is the plain background, as wide as the Edit Grid was.
+        const QImage picture = w.screens().viewport()->grab().toImage();
+        QCOMPARE(picture.size(), w.screens().viewport()->size());
+        QVERIFY(picture.width() >= grid->width());
+        const QColor background = w.screens().canvas()->palette().color(QPalette::Window);
+        int stray = 0;
+        for (int y = 0; y < std::min(picture.height(), grid->height()); ++y)
+            for (int x = entry->width(); x < grid->width(); ++x)
+                stray += picture.pixelColor(x, y) != background;
+        QCOMPARE(stray, 0);
+
+        entry->findChild<QPushButton*>(QStringLiteral("cmdexitgradentry"))->click();
+        QVERIFY(grid->isVisible());
+        QCOMPARE(w.screens().active(), grid);
+        w.session().setUnsavedChanges(false);
+    }
+
+    // Where the inner area scrolls, a control reached by the keyboard is scrolled into view.
+    void focusedControlIsScrolledIntoView() {
+        QVERIFY(ScreenSize::set(QSize(1366, 900)));
+        Zoom::change(200);
+        MainWindow w;
+        QWidget* report = openWindow(w, QStringLiteral("Reportfrm"));
+        QVERIFY(report);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        ScreenHost& area = w.screens();
+        QVERIFY(area.verticalScrollBar()->maximum() > 0);
+        QCOMPARE(area.verticalScrollBar()->value(), 0);
+        auto* close = report->findChild<QPushButton*>(QStringLiteral("cmdexit"));
+        close->setFocus(Qt::TabFocusReason);
+        QVERIFY(area.verticalScrollBar()->value() > 0);
+        const QRect seen(-area.canvas()->pos(), area.viewport()->size());
+        QVERIFY(seen.contains(QRect(close->mapTo(area.canvas(), QPoint(0, 0)), close->size())));
     }
 
     // The classes that cut a text keep the whole text for the code that reads it, and follow resizes.

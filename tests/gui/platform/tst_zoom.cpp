@@ -1,21 +1,29 @@
 // The zoom: the steps and the first-start choice, the menu items and their keys, and what a zoomed window
-// shows — twice the pixels at 200 %, the same line breaks, nothing of the open document lost.
+// shows — twice the pixels at 200 %, the same line breaks, nothing of the open document lost; a zoom never
+// takes a window past the screen, and a window sized by hand keeps its size on the screen.
 #include "core/printing/lessonprintout.h"
 #include "core/printing/printer.h"
 #include "fixtures.h"
 #include "gui/app/mainwindow.h"
+#include "gui/common/childscreen.h"
+#include "gui/common/gradetabstrip.h"
+#include "gui/common/screenhost.h"
 #include "gui/lessons/plantextbox.h"
 #include "gui/platform/textboxlines.h"
+#include "gui/platform/windowplacement.h"
 #include "gui/platform/zoom.h"
+#include "gui/screensize.h"
 #include "testutil.h"
 
 #include <QAction>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace Fixtures;
 using namespace TestUtil;
@@ -24,6 +32,17 @@ class TestZoom : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
+    QSize firstScreen;
+
+    // The window's size on the screen, in screen pixels.
+    static QSize onScreen(const QWidget* w) { return w->windowHandle()->handle()->geometry().size(); }
+
+    // The teacher drags the window's edge until it is size screen pixels large.
+    static void resizeByHand(QWidget* w, QSize size) {
+        QPlatformWindow* native = w->windowHandle()->handle();
+        native->setGeometry(QRect(native->geometry().topLeft(), size));
+        QCoreApplication::processEvents();
+    }
 
     static QStringList linesOf(QPlainTextEdit* box) {
         QStringList lines;
@@ -66,11 +85,13 @@ private slots:
     void initTestCase() {
         storeCompleteProfile();
         QVERIFY(dir.isValid());
+        firstScreen = ScreenSize::current();
     }
 
     void cleanup() {
         Zoom::change(Zoom::Minimum);
         QSettings(QStringLiteral("Quilly"), QStringLiteral("Quilly")).remove("Display");
+        ScreenSize::set(firstScreen);
     }
 
     void largestFittingZoom_data() {
@@ -125,6 +146,98 @@ private slots:
         QCOMPARE(Zoom::current(), Zoom::largestFitting(MainWindow::startSize(), screen));
     }
 
+    // The zoom chosen at first start leaves the whole window, frame included, on the screen.
+    void firstStartZoomLeavesTheWindowOnScreen_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("1366 x 900 laptop") << QSize(1366, 900) << 175;
+        QTest::newRow("1920 x 1200 monitor") << QSize(1920, 1200) << 200;
+        QTest::newRow("1024 x 600 netbook") << QSize(1024, 600) << 110;
+    }
+    void firstStartZoomLeavesTheWindowOnScreen() {
+        QFETCH(QSize, screen);
+        QFETCH(int, percent);
+        QVERIFY(ScreenSize::set(screen));
+        Zoom::startUp(MainWindow::startSize());
+        QCOMPARE(Zoom::current(), percent);
+        MainWindow w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.size(), MainWindow::startSize());
+        QVERIFY(WindowPlacement::availableArea(&w).contains(w.windowHandle()->frameGeometry()));
+        QCOMPARE(w.windowHandle()->frameGeometry().topLeft(), WindowPlacement::availableArea(&w).topLeft());
+    }
+
+    // However far the teacher zooms, the window stays within the screen, frame and status bar included.
+    void zoomNeverTakesTheWindowPastTheScreen() {
+        QVERIFY(ScreenSize::set(QSize(1366, 900)));
+        Zoom::change(100);
+        MainWindow w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (int step = 0; step < 8; ++step) {
+            child<QAction>(&w, "mnuzoomin")->trigger();
+            QVERIFY2(WindowPlacement::availableArea(&w).contains(w.windowHandle()->frameGeometry()),
+                     qPrintable(QStringLiteral("at %1 %: %2,%3 %4 x %5, minimum %6 x %7")
+                                    .arg(Zoom::current())
+                                    .arg(w.windowHandle()->frameGeometry().x())
+                                    .arg(w.windowHandle()->frameGeometry().y())
+                                    .arg(w.windowHandle()->frameGeometry().width())
+                                    .arg(w.windowHandle()->frameGeometry().height())
+                                    .arg(w.minimumSizeHint().width())
+                                    .arg(w.minimumSizeHint().height())));
+            const QRect bar(w.statusBar()->mapTo(&w, QPoint(0, 0)), w.statusBar()->size());
+            QVERIFY(w.rect().contains(bar));
+        }
+        QCOMPARE(Zoom::current(), 300);
+    }
+
+    // A window the teacher sized by hand keeps that size on the screen at every zoom step; one left at the
+    // program's size grows and shrinks with the zoom.
+    void handSizedWindowKeepsItsSizeOnScreen() {
+        QVERIFY(ScreenSize::set(QSize(1920, 1200)));
+        Zoom::change(100);
+        MainWindow sized;
+        MainWindow left;
+        QVERIFY(QTest::qWaitForWindowExposed(&sized));
+        QVERIFY(QTest::qWaitForWindowExposed(&left));
+        resizeByHand(&sized, QSize(900, 700));
+        QCOMPARE(sized.size(), QSize(900, 700));
+        QCOMPARE(WindowPlacement::handSize(&sized), QSize(900, 700));
+        QVERIFY(!WindowPlacement::handSize(&left).isValid());
+        for (int percent : {110, 125, 150, 200, 100}) {
+            Zoom::change(percent);
+            QVERIFY2(qAbs(onScreen(&sized).width() - 900) <= 2 && qAbs(onScreen(&sized).height() - 700) <= 2,
+                     qPrintable(QStringLiteral("%1 x %2 at %3 %")
+                                    .arg(onScreen(&sized).width())
+                                    .arg(onScreen(&sized).height())
+                                    .arg(percent)));
+            QCOMPARE(left.size(), MainWindow::startSize());
+        }
+        Zoom::change(200);
+        QCOMPARE(onScreen(&left), MainWindow::startSize() * 2);
+    }
+
+    // After a zoom step the main window fits the working screen again: zoomed back out, the Grade Report
+    // that had to scroll at 200 % is seen whole.
+    void zoomStepFitsTheWindowToTheScreenShown() {
+        QVERIFY(ScreenSize::set(QSize(1366, 900)));
+        Zoom::change(200);
+        MainWindow w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.openFromCommandLine(fixture("report-class.grd"));
+        QTest::mouseClick(w.gradeTabs().caption(GradeTabStrip::GradeReport), Qt::LeftButton);
+        QWidget* report = w.screens().active();
+        QVERIFY(report && report->objectName() == QStringLiteral("Reportfrm"));
+        QVERIFY(w.screens().verticalScrollBar()->maximum() > 0);
+        for (int step = 0; step < 5; ++step)
+            child<QAction>(&w, "mnuzoomout")->trigger();
+        QCOMPARE(Zoom::current(), 100);
+        QCOMPARE(w.screens().verticalScrollBar()->maximum(), 0);
+        QCOMPARE(w.screens().horizontalScrollBar()->maximum(), 0);
+        QVERIFY(w.screens().viewport()->width() >= report->width());
+        QVERIFY(w.screens().viewport()->height() >= report->height());
+        QVERIFY(WindowPlacement::availableArea(&w).contains(w.windowHandle()->frameGeometry()));
+    }
+
     // The keys act as the menu items do, clamp at both ends, are remembered and are told in the status bar.
     void keysChangeZoom() {
         Zoom::change(100);
@@ -157,6 +270,7 @@ private slots:
     // At 200 % the window takes twice the screen pixels, is laid out exactly as at 100 %, and a plan box
     // breaks its lines where it did; the open plan, its caption and its unsaved edit are all still there.
     void doubleZoomDoublesTheWindowAndKeepsLineBreaks() {
+        QVERIFY(ScreenSize::set(QSize(1920, 1200))); // room for the window at twice its size
         Zoom::change(100);
         MainWindow w;
         QVERIFY(QTest::qWaitForWindowExposed(&w));
