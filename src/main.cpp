@@ -11,6 +11,21 @@
 #include <QTimer>
 #include <cstdio>
 
+namespace {
+
+// Whether the window has somewhere to appear: a platform chosen by option or environment, or an X or
+// Wayland display. Without one Qt aborts while starting, so the program says why and stops first.
+bool hasDisplay(const QStringList& args) {
+    if (args.contains(QStringLiteral("-platform")))
+        return true;
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (!qEnvironmentVariableIsEmpty(name))
+            return true;
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     ProcessSetup::ignoreFileSizeSignal();
     QStringList rawArgs;
@@ -24,6 +39,13 @@ int main(int argc, char* argv[]) {
         QTextStream err(stderr);
         const QString program = QFileInfo(rawArgs.value(0)).fileName();
         return console.runConsole(program, QStringLiteral(QUILLORY_VERSION), out, err);
+    }
+    if (!hasDisplay(rawArgs)) {
+        std::fprintf(stderr,
+                     "%s: There is no display to show the window on (DISPLAY and WAYLAND_DISPLAY are "
+                     "not set). --export-csv, --help and --version need none.\n",
+                     qPrintable(QFileInfo(rawArgs.value(0)).fileName()));
+        return 1;
     }
     QApplication app(argc, argv);
     QApplication::setStyle(new QuilloryStyle);

@@ -225,6 +225,11 @@ private slots:
         QTest::newRow("export without its files")
             << QStringList{"--export-csv", "self.grd"} << 2 << QString()
             << "quillory: --export-csv needs a class file and a CSV file name.";
+        // The window itself needs a display: said in a sentence, not by an abort in the windowing library.
+        QTest::newRow("window without a display")
+            << QStringList{} << 1 << QString() << "quillory: There is no display to show the window on";
+        QTest::newRow("file without a display") << QStringList{"self.grd"} << 1 << QString()
+                                                << "quillory: There is no display to show the window on";
     }
     void consoleWorkNeedsNoDisplay() {
         QFETCH(QStringList, args);
