@@ -6,6 +6,12 @@ EditableDocument::EditableDocument(QObject* parent) : QObject(parent) {
     connect(&stack_, &QUndoStack::cleanChanged, this, &EditableDocument::updateModified);
 }
 
+EditableDocument::~EditableDocument() {
+    // The stack announces its clearing while it is destroyed; by then the derived document, whose
+    // handlers listen to it, is gone already.
+    stack_.disconnect();
+}
+
 bool EditableDocument::isModified() const {
     return macroOpen_ || !stack_.isClean();
 }

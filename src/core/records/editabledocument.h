@@ -15,6 +15,8 @@ class QUndoCommand;
 class EditableDocument : public QObject {
     Q_OBJECT
 public:
+    ~EditableDocument() override;
+
     // Whether the document differs from what was last opened, created or saved.
     bool isModified() const;
     // The document as it stands has been saved.
