@@ -33,8 +33,22 @@ for s in "${subsystems[@]}"; do
     forbid "gui/$s" "gui/(app|$others)/" "gui/$s includes gui/app or another subsystem"
 done
 
+# Windows read the class and the plan and change them only through the documents' operations: no
+# assignment to a record's fields and no way around the const access under gui/.
+fields='(studentNames|weights|gradeCounts|categoryNames|averages|planTexts|periodNames)\[[^]]*\]|studentCount|grades\([^)]*\)'
+writes="$(grep -rnE --include='*.h' --include='*.cpp' \
+    -e "\.($fields)[[:space:]]*([-+*/]?=[^=]|\+\+|--)" \
+    -e "const_cast<[[:space:]]*(Gradebook|LessonPlan)" \
+    -e "(^|[^[:alnum:]_])(Gradebook|LessonPlan)[[:space:]]*&[[:space:]]*[[:alnum:]_]+[[:space:]]*=" \
+    gui | grep -vE "const[[:space:]]+(Gradebook|LessonPlan)[[:space:]]*&" || true)"
+if [ -n "$writes" ]; then
+    echo "gui/ writes the class or the plan instead of asking the document:"
+    echo "$writes" | sed 's/^/    src\//'
+    failed=1
+fi
+
 if [ "$failed" -ne 0 ]; then
-    echo "Includes break the layering rules."
+    echo "Includes or document writes break the layering rules."
     exit 1
 fi
-echo "Includes follow the layering rules."
+echo "Includes follow the layering rules; gui/ changes the documents only through their operations."

@@ -116,7 +116,7 @@ QStringList Screenshooter::take(const QString& outDir, const QString& classPath,
     window.resize(900, 640);
 
     window.openFromCommandLine(classPath);
-    if (window.session().book.studentCount <= 0) {
+    if (window.session().book().studentCount <= 0) {
         error = QStringLiteral("Could not open the class %1").arg(classPath);
         return {};
     }
@@ -131,7 +131,7 @@ QStringList Screenshooter::take(const QString& outDir, const QString& classPath,
         return {};
     report->closeButton()->click(); // back to the Edit Grid, from where the class is closed
     settle();
-    window.session().setUnsavedChanges(false);
+    window.session().markSaved(); // the pictures' documents are closed unsaved
     window.commandClose();
 
     window.openFromCommandLine(planPath);
@@ -165,7 +165,7 @@ QStringList Screenshooter::take(const QString& outDir, const QString& classPath,
         return {};
     }
     written << pdf;
-    window.session().setUnsavedChanges(false);
+    window.session().markSaved(); // the pictures' documents are closed unsaved
     window.commandClose();
     return written;
 }

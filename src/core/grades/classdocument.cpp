@@ -182,11 +182,12 @@ bool ClassDocument::setClassGrade(int gradeNumber, int category, const QString& 
 // ---- Students ---------------------------------------------------------------------------------------
 
 bool ClassDocument::setStudentNames(const QStringList& names) {
-    if (!book_.isFullShape() || names.isEmpty() || names.size() > Gradebook::MaxStudents ||
+    if (!book_.isFullShape() || names.size() > Gradebook::MaxStudents ||
         !std::all_of(names.begin(), names.end(), isNameAllowed))
         return false;
     auto* command = new ClassEditCommand(*this, QStringLiteral("Student List"));
-    QStringList all = book_.studentNames;
+    // A name taken off the list leaves no trace behind the new count.
+    QStringList all(book_.studentNames.size());
     for (qsizetype s = 0; s < names.size(); ++s)
         all[s] = names[s];
     command->changeStudents(static_cast<std::int16_t>(names.size()), all);

@@ -66,9 +66,9 @@ public:
     bool setClassGrade(int gradeNumber, int category, const QString& text);
 
     // ---- Students
-    // Name Entry's En&d Of File: names become the class's students in list order, every weight and grade
-    // count the number 0. Refused for no names, more than Gradebook::MaxStudents or a name holding a
-    // double quote.
+    // Name Entry's stored list: names become the class's students in list order, every weight and grade
+    // count the number 0; an empty list leaves a class without students. Refused for more than
+    // Gradebook::MaxStudents or a name holding a double quote.
     bool setStudentNames(const QStringList& names);
     // Add a Student: name comes last, with the mark "x" for every grade the class already has. Refused
     // for a class that already has Gradebook::MaxStudents, an empty name or one holding a double quote.

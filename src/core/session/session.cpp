@@ -3,13 +3,36 @@
 #include <QDir>
 #include <QFileInfo>
 
-Session::Session(QObject* parent) : QObject(parent) {}
+Session::Session(QObject* parent) : QObject(parent) {
+    connect(&classDocument_, &EditableDocument::modifiedChanged, this, &Session::updateUnsavedChanges);
+    connect(&planDocument_, &EditableDocument::modifiedChanged, this, &Session::updateUnsavedChanges);
+}
 
-void Session::setUnsavedChanges(bool changed) {
+void Session::updateUnsavedChanges() {
+    const bool changed = pendingInput_ || classDocument_.isModified() || planDocument_.isModified();
     if (changed == unsavedChanges_)
         return;
     unsavedChanges_ = changed;
     emit unsavedChangesChanged(changed);
+}
+
+void Session::markSaved() {
+    pendingInput_ = false;
+    classDocument_.markSaved();
+    planDocument_.markSaved();
+    updateUnsavedChanges();
+}
+
+void Session::setPendingInput(bool pending) {
+    pendingInput_ = pending;
+    updateUnsavedChanges();
+}
+
+void Session::closeDocuments() {
+    pendingInput_ = false;
+    classDocument_.clear();
+    planDocument_.clear();
+    updateUnsavedChanges();
 }
 
 QString Session::documentSavePath() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/grades/gradebook.h"
-#include "core/lessons/lessonplan.h"
+#include "core/grades/classdocument.h"
+#include "core/lessons/plandocument.h"
 #include "core/records/valuecell.h"
 
 #include <QDate>
@@ -11,10 +11,10 @@
 #include <functional>
 
 // What every screen, dialog and command shares for the whole run: the mode, the open document's name and
-// folder, the unsaved-changes flag, the profile with the failing limit and the average style, the open
-// class and the open lesson plan. The main window owns the one session; everything else is handed a
-// reference to it. Fields that nothing needs to watch are plain members; the unsaved-changes flag has a
-// setter and a signal so that a window can follow it.
+// folder, the profile with the failing limit and the average style, and the two documents, the open class
+// and the open lesson plan. The main window owns the one session; everything else is handed a reference
+// to it. Windows read the class and the plan through book() and plan() and change them only through the
+// documents' operations; whether there are unsaved changes follows from the documents.
 class Session : public QObject {
     Q_OBJECT
 public:
@@ -34,15 +34,24 @@ public:
     ValueCell failLimit;           // a text, or the number 0 when nothing was stored
     std::int16_t averageStyle = 0; // AverageStyleCode: 1 "Decimal", 0 "Rounded"
 
-    Gradebook book;
-    LessonPlan plan;
+    ClassDocument& classDocument() { return classDocument_; }
+    PlanDocument& planDocument() { return planDocument_; }
+    const Gradebook& book() const { return classDocument_.book(); }
+    const LessonPlan& plan() const { return planDocument_.plan(); }
 
     // Today's date, as the windows that propose or print a date ask for it; a test puts a fixed day here.
     std::function<QDate()> today = [] { return QDate::currentDate(); };
 
-    // Set once the open document has been edited; cleared by a save, at start-up and by Close.
+    // Whether the open document differs from what was opened or last saved, or a screen holds input not
+    // yet stored in it.
     bool hasUnsavedChanges() const { return unsavedChanges_; }
-    void setUnsavedChanges(bool changed);
+    // The open document as it stands has been saved.
+    void markSaved();
+    // A screen holds typed input that belongs to the document but is not stored in it yet (a name typed
+    // in Name Entry): it counts as an unsaved change until the screen stores it or lets it go.
+    void setPendingInput(bool pending);
+    // Both documents emptied, with empty histories: no document is open.
+    void closeDocuments();
 
     // Where Save writes the open document: its folder and currentFilePath. A document that has no folder
     // yet takes the process's current folder, which from then on stays its folder.
@@ -57,5 +66,10 @@ signals:
     void unsavedChangesChanged(bool changed);
 
 private:
+    void updateUnsavedChanges();
+
+    ClassDocument classDocument_;
+    PlanDocument planDocument_;
+    bool pendingInput_ = false;
     bool unsavedChanges_ = false;
 };

@@ -3,6 +3,7 @@
 #include "core/grades/averages.h"
 #include "core/printing/twips.h"
 #include "core/session/profilestore.h"
+#include "gui/app/editmenu.h"
 #include "gui/app/profiledialog.h"
 #include "gui/app/toolbaricons.h"
 #include "gui/common/gradetabstrip.h"
@@ -209,6 +210,10 @@ void MainWindow::buildMenus() {
     connect(fileItems_[10], &QAction::triggered, this, &MainWindow::commandClose);
     connect(fileItems_[11], &QAction::triggered, this, &MainWindow::commandExit);
 
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("mnuedit"));
+    editMenu_ = new EditMenu(session_, this, edit);
+
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("opt"));
     auto addItem = [](QMenu* menu, const char* name, const char* caption, bool enabled) {
@@ -323,7 +328,6 @@ void MainWindow::startUp() {
     toolbarButtons_[12]->setChecked(true);
     session_.activeMode = Session::Lessons;
     enterNoDocumentState();
-    session_.setUnsavedChanges(false);
     if (session_.failLimit.isEmpty() || (session_.failLimit.isText() && session_.failLimit.text().isEmpty()))
         session_.failLimit = ValueCell(0);
 }
@@ -384,8 +388,7 @@ void MainWindow::enterDocumentOpenState() {
 
 void MainWindow::enterNoDocumentState() {
     statusNotes_->clear();
-    session_.book.empty();
-    session_.plan.empty();
+    session_.closeDocuments();
     for (Command c : {Command::New, Command::Open, Command::Restore, Command::Delete})
         setCommandEnabled(c, true);
     for (Command c : {Command::Save, Command::SaveAs, Command::Print, Command::Backup, Command::Close})
@@ -481,7 +484,7 @@ void MainWindow::commandPrint() {
         return;
     }
     // The class reports read the stored averages, so they are brought up to date first.
-    computeAverages(session_.book, session_.averageStyle);
+    session_.classDocument().computeAverages(session_.averageStyle);
     // The dialog asks for the Edit Grid's student when Print is pressed: the grid stays usable meanwhile.
     auto* dialog = new ClassReportDialog(context(), [this] {
         const auto* grid = screens_->find<EditGridScreen>();
@@ -514,7 +517,8 @@ void MainWindow::commandDelete() {
 
 void MainWindow::commandExport() {
     // The Grade Report screen works on the open class too, so Export acts there as on the Edit Grid.
-    const bool classOpen = session_.activeMode == Session::Grades || session_.activeMode == Session::GradeReport;
+    const bool classOpen =
+        session_.activeMode == Session::Grades || session_.activeMode == Session::GradeReport;
     if (classOpen && exportItem_->isEnabled())
         gradeCommands_->exportTable();
 }
@@ -642,8 +646,6 @@ void MainWindow::commandClose() {
     gradeTabs_->hide();
     setTitleCaption();
     enterNoDocumentState();
-    session_.book.studentCount = 0;
-    session_.setUnsavedChanges(false);
 }
 
 void MainWindow::onTabPressed(int tab) {
@@ -663,9 +665,9 @@ void MainWindow::onTabClicked(int tab) {
     if (tab == GradeTabStrip::GradeEntry)
         gradeCommands_->openGradeEntry();
     if (tab == GradeTabStrip::GradeReport && !screens_->find<GradeReportScreen>() &&
-        session_.book.studentCount > 0) {
+        session_.book().studentCount > 0) {
         setBusy(true); // the screen's activation puts the pointer back
-        computeAverages(session_.book, session_.averageStyle);
+        session_.classDocument().computeAverages(session_.averageStyle);
         screens_->show(new GradeReportScreen(context()));
     }
 }

@@ -13,6 +13,7 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
+class EditMenu;
 class FileChooser;
 class GradeFileCommands;
 class GradeTabStrip;
@@ -125,6 +126,7 @@ private:
     QAction* addStudentItem_ = nullptr;
     QAction* exportItem_ = nullptr;
     StatusNotes* statusNotes_ = nullptr;
+    EditMenu* editMenu_ = nullptr;
     QAction* backupItem_ = nullptr;
     QAction* restoreItem_ = nullptr;
     QAction* deleteItem_ = nullptr;

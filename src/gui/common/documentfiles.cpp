@@ -97,7 +97,7 @@ bool saveDocument(const ScreenContext& context, const DocumentWriter& write) {
     }
     if (!writeTo(context, session.documentSavePath(), write))
         return false;
-    session.setUnsavedChanges(false);
+    session.markSaved();
     return true;
 }
 

@@ -65,8 +65,8 @@ void BackupCommands::backup() {
 
     context_.host.setBusy(true);
     QByteArray bytes;
-    const bool written = (lessons ? writeLessonRecords(session.plan, bytes, error)
-                                  : writeGradeRecords(session.book, bytes, error)) &&
+    const bool written = (lessons ? writeLessonRecords(session.plan(), bytes, error)
+                                  : writeGradeRecords(session.book(), bytes, error)) &&
                          DataFile::write(path, bytes, error);
     restoreChooserName();
     context_.host.setBusy(false);
@@ -79,24 +79,29 @@ void BackupCommands::backup() {
 void BackupCommands::restore() {
     Session& session = context_.session;
     const bool lessons = session.activeMode == Session::Lessons;
-    if (lessons)
-        session.plan.makeBlank();
-    else
-        session.book.giveFullShape();
-
-    const auto read = [&session, lessons](const QByteArray& bytes, QString& error) {
-        return lessons ? readLessonRecords(bytes, session.plan, error)
-                       : readGradeRecords(bytes, session.book, error);
-    };
-    const auto outcome = openDocumentFile(context_, QStringLiteral("Restore"),
-                                          lessons ? PlanBackupFilter : ClassBackupFilter, true, read);
-    if (outcome != OpenOutcome::Read) {
-        if (lessons)
-            session.plan.empty();
+    OpenOutcome outcome = OpenOutcome::Cancelled;
+    if (lessons) {
+        LessonPlan plan;
+        plan.makeBlank();
+        outcome = openDocumentFile(context_, QStringLiteral("Restore"), PlanBackupFilter, true,
+                                   [&plan](const QByteArray& bytes, QString& error) {
+                                       return readLessonRecords(bytes, plan, error);
+                                   });
+        if (outcome == OpenOutcome::Read)
+            session.planDocument().reset(std::move(plan));
         else
-            session.book.empty();
-        return;
+            session.planDocument().clear();
+    } else {
+        session.classDocument().load([&](Gradebook& book) {
+            outcome = openDocumentFile(context_, QStringLiteral("Restore"), ClassBackupFilter, true,
+                                       [&book](const QByteArray& bytes, QString& error) {
+                                           return readGradeRecords(bytes, book, error);
+                                       });
+            return outcome == OpenOutcome::Read;
+        });
     }
+    if (outcome != OpenOutcome::Read)
+        return;
     context_.host.setDocumentCaption();
     context_.host.enterDocumentOpenState();
     if (lessons) {

@@ -67,6 +67,46 @@ EditGridScreen::EditGridScreen(const ScreenContext& context) : ChildScreen(conte
     });
     connect(ui_.gradeGrid, &GradeGrid::gridMouseDown, this, &EditGridScreen::gradeGridPressed);
     connect(ui_.gradeGrid, &GradeGrid::gridClick, this, &EditGridScreen::gradeGridClicked);
+    followDocument();
+}
+
+// ---- Following the class ------------------------------------------------------------------------------
+
+// A step undone or redone (or taken by another screen) shows at once. The screen redraws once per step,
+// not once per changed value: a Grade Entry run holds thousands of grades.
+void EditGridScreen::followDocument() {
+    ClassDocument& document = session().classDocument();
+    connect(&document, &ClassDocument::gradeChanged, this, [this](int, int, int student) {
+        if (!storing_)
+            changedStudents_.insert(student);
+    });
+    connect(&document, &ClassDocument::studentsChanged, this, [this] {
+        if (!storing_)
+            studentsChanged_ = true;
+    });
+    connect(&document.undoStack(), &QUndoStack::indexChanged, this, [this] {
+        if (!storing_)
+            showDocumentChange();
+    });
+}
+
+void EditGridScreen::showDocumentChange() {
+    // An edit open in the grid ends storing nothing: the value it began from may be gone.
+    abandonEdit();
+    const Gradebook& book = session().book();
+    int shown = ui_.studentList->currentIndex();
+    if (studentsChanged_) {
+        fillStudentList();
+        shown = std::min<int>(std::max(shown, 0), book.studentCount - 1);
+    }
+    // The one student whose grades changed comes into view.
+    if (changedStudents_.size() == 1 && *changedStudents_.begin() < book.studentCount)
+        shown = *changedStudents_.begin();
+    studentsChanged_ = false;
+    changedStudents_.clear();
+    prepareGrids();
+    if (shown >= 0)
+        selectStudent(shown);
 }
 
 // ---- Showing the class --------------------------------------------------------------------------------
@@ -87,25 +127,15 @@ void EditGridScreen::activate() {
     }
     prepareGrids();
     refreshStudent();
-    setCategoryNames();
-}
-
-void EditGridScreen::setCategoryNames() {
-    Gradebook& book = session().book;
-    if (!book.isFullShape())
-        return;
-    for (int c = 1; c <= Gradebook::CategoryCount; ++c)
-        book.categoryNames[c] = Gradebook::fixedCategoryNames().at(c);
 }
 
 void EditGridScreen::prepareGrids() {
-    Gradebook& book = session().book;
+    const Gradebook& book = session().book();
     if (!book.isFullShape())
         return;
+    session().classDocument().normalizeWeights();
     ui_.weightGrid->setCellText(0, 0, QStringLiteral("%"));
     for (int c = 1; c <= Gradebook::CategoryCount; ++c) {
-        if (!(book.weights[c].numericValue() > 0))
-            book.weights[c] = ValueCell(0);
         styleCategoryLabel(c);
         ui_.weightGrid->setCellText(c, 0, book.weights[c].display());
     }
@@ -117,7 +147,7 @@ void EditGridScreen::prepareGrids() {
 
 void EditGridScreen::styleCategoryLabel(int category) {
     QLabel* label = ui_.categoryLabels[category - 1];
-    const bool weighted = session().book.weights[category].numericValue() > 0;
+    const bool weighted = session().book().weights[category].numericValue() > 0;
     QFont font = label->font();
     font.setBold(weighted);
     label->setFont(font);
@@ -125,7 +155,7 @@ void EditGridScreen::styleCategoryLabel(int category) {
 }
 
 void EditGridScreen::refreshStudent() {
-    Gradebook& book = session().book;
+    const Gradebook& book = session().book();
     const int s = currentStudent;
     // Without a student to show (an empty list) there is nothing to do.
     if (!book.isFullShape() || s < 0 || s >= book.studentCount || s >= Gradebook::MaxStudents)
@@ -139,8 +169,8 @@ void EditGridScreen::refreshStudent() {
         ui_.averageGrid->setCellText(c, 0, decimalAverage(result.categoryAverages[c]));
     }
     categoryAverages = result.categoryAverages;
-    book.averages[s] =
-        applyAverageStyle(result.average, ui_.roundedOption->isChecked() ? RoundedStyle : DecimalStyle);
+    session().classDocument().storeAverage(
+        s, applyAverageStyle(result.average, ui_.roundedOption->isChecked() ? RoundedStyle : DecimalStyle));
 
     QColor colour = Navy;
     if (isFailing(book.averages[s], session().failLimit))
@@ -156,7 +186,7 @@ void EditGridScreen::refreshStudent() {
 // ---- Choosing a student -------------------------------------------------------------------------------
 
 void EditGridScreen::fillStudentList() {
-    const Gradebook& book = session().book;
+    const Gradebook& book = session().book();
     const QSignalBlocker hold(ui_.studentList);
     ui_.studentList->clear();
     for (int s = 0; s < book.studentCount && s < book.studentNames.size(); ++s)
@@ -340,7 +370,7 @@ void EditGridScreen::enterEdit() {
 
 void EditGridScreen::enterGrade() {
     ui_.gradeGrid->setHighlight(false);
-    Gradebook& book = session().book;
+    const Gradebook& book = session().book();
     const QString text = ui_.editBox->text();
     const int s = editStudent_;
     if (s != ui_.studentList->currentIndex()) {
@@ -354,17 +384,17 @@ void EditGridScreen::enterGrade() {
         ui_.nextButton->setFocus();
         return;
     }
-    book.grades(editColumn + 1, editRow, s) = ValueCell(text);
     finishEdit();
+    storing_ = true;
+    session().classDocument().setGrade(editColumn + 1, editRow, s, text);
+    storing_ = false;
     ui_.gradeGrid->setCellText(editRow, editColumn, book.grades(editColumn + 1, editRow, s).display());
-    session().setUnsavedChanges(true);
     refreshStudent();
     ui_.nextButton->setFocus();
 }
 
 void EditGridScreen::enterWeight() {
     ui_.weightGrid->setHighlight(false);
-    Gradebook& book = session().book;
     const QString text = ui_.editBox->text();
     if (text.isEmpty()) {
         finishEdit();
@@ -373,24 +403,28 @@ void EditGridScreen::enterWeight() {
         return;
     }
     ui_.weightGrid->setCellText(editRow, editColumn, text);
-    // A weight that is 0 or below is kept as the number 0; any other weight as it was typed.
-    book.weights[editRow] = ValueCell(text);
-    if (!(book.weights[editRow].numericValue() > 0))
-        book.weights[editRow] = ValueCell(0);
-    styleCategoryLabel(editRow);
-    ui_.weightTotalLabel->setText(numberText(book.weightTotal()));
     finishEdit();
-    ui_.weightGrid->setCellText(editRow, editColumn, book.weights[editRow].display());
+    // A weight that is 0 or below is kept as the number 0; any other weight as it was typed.
+    storing_ = true;
+    session().classDocument().setWeight(editRow, text);
+    storing_ = false;
+    showWeight(editRow);
     refreshStudent();
     ui_.nextButton->setFocus();
-    session().setUnsavedChanges(true);
+}
+
+void EditGridScreen::showWeight(int category) {
+    const Gradebook& book = session().book();
+    styleCategoryLabel(category);
+    ui_.weightTotalLabel->setText(numberText(book.weightTotal()));
+    ui_.weightGrid->setCellText(category, 0, book.weights[category].display());
 }
 
 void EditGridScreen::dropGrade() {
     if (editTarget != GradeEdited)
         return;
     ui_.gradeGrid->setHighlight(false);
-    Gradebook& book = session().book;
+    const Gradebook& book = session().book();
     const QString text = book.categoryNames.value(editRow) + QStringLiteral(" grade # ") +
                          QString::number(editColumn + 1) + QStringLiteral(" will be dropped") + QChar(10) +
                          QStringLiteral("for all students in ") + session().currentFilePath +
@@ -403,10 +437,10 @@ void EditGridScreen::dropGrade() {
         enterEdit();
         return;
     }
-    for (int i = 0; i < book.studentCount; ++i)
-        book.grades(editColumn + 1, editRow, i) = ValueCell(QStringLiteral("d"));
     finishEdit();
-    session().setUnsavedChanges(true);
+    storing_ = true;
+    session().classDocument().dropGrade(editColumn + 1, editRow);
+    storing_ = false;
     refreshStudent();
     ui_.nextButton->setFocus();
 }

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <set>
 
 class GradeGrid;
 class QComboBox;
@@ -19,8 +20,6 @@ class EditGridScreen : public ChildScreen {
 public:
     explicit EditGridScreen(const ScreenContext& context);
 
-    // Sets the gradebook's category names 1 to 11 to the fixed names.
-    void setCategoryNames();
     // Recomputes and shows the student at currentStudent.
     void refreshStudent();
     // Fills the weights grid, the category label styles, the weight total and the grade-number headings.
@@ -69,8 +68,15 @@ private:
     void finishEdit();
     void abandonEdit();
     void styleCategoryLabel(int category);
+    void showWeight(int category);
+    void followDocument();
+    void showDocumentChange();
     static int selectedSingleRow(GradeGrid* grid, bool singleColumn);
 
     EditGridLayout ui_;
     int editStudent_ = -1; // the student whose grade is being edited
+    bool storing_ = false; // this screen's own change is being stored; it shows it itself
+    // What the document changed since the screen last showed it, when not by this screen.
+    std::set<int> changedStudents_;
+    bool studentsChanged_ = false;
 };

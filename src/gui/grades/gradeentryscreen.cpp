@@ -54,6 +54,7 @@ void GradeEntryScreen::activate() {
 }
 
 void GradeEntryScreen::unload() {
+    session().classDocument().endGradeEntry();
     host().gradeTabs().setCaptionEnabled(GradeTabStrip::GradeReport, true);
     host().gradeTabs().setCaptionEnabled(GradeTabStrip::EditGrid, true);
     for (WindowHost::Command command : TakenCommands)
@@ -123,7 +124,7 @@ bool GradeEntryScreen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void GradeEntryScreen::quantityFocusIn(int category) {
-    const Gradebook& book = session().book;
+    const Gradebook& book = session().book();
     if (book.gradeCounts[category].numericValue() >= Gradebook::MaxGrades) {
         Messages::ask(
             this,
@@ -146,7 +147,7 @@ void GradeEntryScreen::quantityChanged(int category) {
         return;
     }
     ui_.continueButton->setEnabled(true);
-    const double existing = session().book.gradeCounts[category].numericValue();
+    const double existing = session().book().gradeCounts[category].numericValue();
     if (existing + text.toInt() > Gradebook::MaxGrades) {
         Messages::ask(this,
                       QStringLiteral("Total grades exceeds the allowable maximum of 45!\n\nPlease enter ") +
@@ -159,7 +160,8 @@ void GradeEntryScreen::quantityChanged(int category) {
 // ---- Entering the grades ----------------------------------------------------------------------------
 
 void GradeEntryScreen::startEntry() {
-    session().setUnsavedChanges(true);
+    // Everything entered from here to the end is one step of the class, a change from this moment.
+    session().classDocument().beginGradeEntry();
     for (QLineEdit* box : ui_.quantityBoxes)
         box->setEnabled(false);
     ui_.continueButton->setEnabled(false);
@@ -172,19 +174,19 @@ void GradeEntryScreen::startEntry() {
 }
 
 void GradeEntryScreen::nextCategory() {
-    Gradebook& book = session().book;
+    ClassDocument& document = session().classDocument();
     while (++entryCategory <= Gradebook::CategoryCount) {
         const int quantity = ui_.quantityBoxes[entryCategory - 1]->text().toInt();
-        const double existing = book.gradeCounts[entryCategory].numericValue();
-        if (quantity > 0) {
+        const double existing = document.book().gradeCounts[entryCategory].numericValue();
+        // The document refuses a quantity that would take the category over 45: none of it is asked for.
+        if (document.addGrades(entryCategory, quantity) && quantity > 0) {
             entryQuantity = static_cast<std::int16_t>(quantity);
             entryGradeNumber = static_cast<int>(existing);
-            book.gradeCounts[entryCategory] = ValueCell(existing + quantity);
             beginCategory();
             return;
         }
-        book.gradeCounts[entryCategory] = ValueCell(existing);
     }
+    document.endGradeEntry();
     ui_.gradeBox->setText(QStringLiteral("end"));
     ui_.gradeBox->setEnabled(false);
     ui_.enterButton->setEnabled(false);
@@ -201,7 +203,7 @@ void GradeEntryScreen::beginCategory() {
     entryStudentNumber = 1;
     entryGradeCounter = 1;
     ++entryGradeNumber;
-    ui_.studentNameLabel->setText(session().book.studentNames.value(0));
+    ui_.studentNameLabel->setText(session().book().studentNames.value(0));
 }
 
 void GradeEntryScreen::showEntryFinished() {
@@ -220,13 +222,14 @@ void GradeEntryScreen::gradeChanged(const QString& text) {
 }
 
 void GradeEntryScreen::enterGrade() {
-    Gradebook& book = session().book;
+    const Gradebook& book = session().book();
     if (entryCategory < 1 || entryCategory > Gradebook::CategoryCount)
         return;
     if (ui_.classGradeCheck->isChecked()) {
         oneClassGrade();
     } else {
-        book.grades(entryGradeNumber, entryCategory, entryStudent) = ValueCell(ui_.gradeBox->text());
+        session().classDocument().setGrade(entryGradeNumber, entryCategory, entryStudent,
+                                           ui_.gradeBox->text());
         ui_.gradeBox->clear();
         ++entryStudent;
     }
@@ -256,10 +259,7 @@ void GradeEntryScreen::enterGrade() {
 }
 
 void GradeEntryScreen::oneClassGrade() {
-    Gradebook& book = session().book;
-    for (int i = 0; i < book.studentCount; ++i) {
-        book.grades(entryGradeNumber, entryCategory, i) = ValueCell(ui_.gradeBox->text());
-        ++entryStudentNumber;
-    }
+    session().classDocument().setClassGrade(entryGradeNumber, entryCategory, ui_.gradeBox->text());
+    entryStudentNumber += session().book().studentCount;
     ui_.gradeBox->clear();
 }

@@ -39,14 +39,17 @@ void GradeFileCommands::openFile(const QString& path) {
 }
 
 void GradeFileCommands::load(const std::function<OpenOutcome(const DocumentReader&)>& obtain) {
-    Gradebook& book = context_.session.book;
-    book.giveFullShape();
-    const auto outcome = obtain(
-        [&book](const QByteArray& bytes, QString& error) { return readGradeRecords(bytes, book, error); });
-    if (outcome != OpenOutcome::Read) {
-        book.empty();
+    ClassDocument& document = context_.session.classDocument();
+    OpenOutcome outcome = OpenOutcome::Cancelled;
+    // The document reads its class through the file's reader; anything but a class read clears it.
+    document.load([&](Gradebook& book) {
+        outcome = obtain([&book](const QByteArray& bytes, QString& error) {
+            return readGradeRecords(bytes, book, error);
+        });
+        return outcome == OpenOutcome::Read;
+    });
+    if (outcome != OpenOutcome::Read)
         return;
-    }
     context_.host.setDocumentCaption();
     context_.host.enterDocumentOpenState();
     showEditGrid(context_);
@@ -86,7 +89,7 @@ void GradeFileCommands::exportTable() {
         return;
     context_.host.setBusy(true);
     const bool written =
-        DataFile::write(path, CsvExport::classTable(session.book, session.averageStyle), error);
+        DataFile::write(path, CsvExport::classTable(session.book(), session.averageStyle), error);
     context_.host.setBusy(false);
     if (written)
         context_.host.announceSaved(path);
@@ -98,14 +101,14 @@ bool GradeFileCommands::save() {
     // During Name Entry the class is the list as typed so far, a name still in the box included.
     if (auto* names = context_.host.screens().find<NameEntryScreen>())
         names->takeTypedName();
-    const Gradebook& book = context_.session.book;
+    const Gradebook& book = context_.session.book();
     return saveDocument(context_, [&book](QByteArray& bytes, QString& error) {
         return writeGradeRecords(book, bytes, error);
     });
 }
 
 void GradeFileCommands::saveAs() {
-    const Gradebook& book = context_.session.book;
+    const Gradebook& book = context_.session.book();
     saveDocumentAs(context_, GradeFilter, QStringLiteral(".grd"), [&book](QByteArray& bytes, QString& error) {
         return writeGradeRecords(book, bytes, error);
     });
@@ -121,47 +124,41 @@ void GradeFileCommands::addStudent() {
 
 void GradeFileCommands::openGradeEntry() {
     ScreenHost& screens = context_.host.screens();
-    if (context_.session.book.studentCount > 0 && !screens.find<GradeEntryScreen>() &&
+    if (context_.session.book().studentCount > 0 && !screens.find<GradeEntryScreen>() &&
         screens.find<EditGridScreen>())
         screens.show(new GradeEntryScreen(context_));
 }
 
 void GradeFileCommands::addStudentFromFile(const QString& name) {
     Session& session = context_.session;
-    Gradebook& book = session.book;
+    ClassDocument& document = session.classDocument();
     // A class opened or the mode changed while the dialog waited: no second class over the first.
     if (session.activeMode != Session::Grades || context_.host.screens().active() != nullptr)
         return;
-    book.giveFullShape();
-    const auto outcome = openDocumentFile(
-        context_, QStringLiteral("Open to Add a Student"), GradeFilter, true,
-        [&book](const QByteArray& bytes, QString& error) { return readGradeRecords(bytes, book, error); });
-    if (outcome != OpenOutcome::Read) {
-        book.empty();
-        session.setUnsavedChanges(false);
+    OpenOutcome outcome = OpenOutcome::Cancelled;
+    document.load([&](Gradebook& book) {
+        outcome = openDocumentFile(context_, QStringLiteral("Open to Add a Student"), GradeFilter, true,
+                                   [&book](const QByteArray& bytes, QString& error) {
+                                       return readGradeRecords(bytes, book, error);
+                                   });
+        return outcome == OpenOutcome::Read;
+    });
+    if (outcome != OpenOutcome::Read)
         return;
-    }
-    const int s = book.studentCount;
-    if (s >= Gradebook::MaxStudents) {
+    if (session.book().studentCount >= Gradebook::MaxStudents) {
         context_.host.setBusy(false);
         Messages::ask(context_.host.dialogParent(),
                       QStringLiteral("Number of students is already at the maximum of 45!!"),
                       QStringLiteral("45 Students"), QMessageBox::Ok, QMessageBox::Critical, QMessageBox::Ok);
-        book.empty();
-        session.setUnsavedChanges(false);
+        document.clear();
         return;
     }
-    // The new student comes last; every grade already given is marked as not applying to them.
-    book.studentNames[s] = name;
-    for (int c = 1; c <= Gradebook::CategoryCount; ++c)
-        for (int g = 1; g <= book.gradeCountBound(c); ++g)
-            book.grades(g, c, s) = ValueCell(QStringLiteral("x"));
-    book.studentCount = static_cast<std::int16_t>(s + 1);
+    // The new student comes last; every grade already given is marked as not applying to them. The
+    // file keeps its students until the teacher saves the class.
+    document.appendStudent(name);
 
     context_.host.setDocumentCaption();
     context_.host.enterDocumentOpenState();
     showEditGrid(context_);
     context_.host.setBusy(false);
-    // The file keeps its students until the teacher saves the class.
-    session.setUnsavedChanges(true);
 }

@@ -31,6 +31,9 @@ NameEntryScreen::NameEntryScreen(const ScreenContext& context, bool sorted)
     connect(ui_.endButton, &QPushButton::pressed, this, &NameEntryScreen::endPressed);
     connect(ui_.endButton, &QPushButton::clicked, this, &NameEntryScreen::endOfFile);
     connect(list_, &QListWidget::itemClicked, this, [this] { ui_.removeButton->setEnabled(true); });
+    // An Undo or Redo of the stored list shows in the list.
+    connect(&context.session.classDocument(), &ClassDocument::studentsChanged, this,
+            &NameEntryScreen::showStoredNames);
 }
 
 // ---- Opening and closing ----------------------------------------------------------------------------
@@ -39,7 +42,7 @@ void NameEntryScreen::load() {
     GradeTabStrip& tabs = host().gradeTabs();
     tabs.show();
     tabs.setEnabled(true);
-    ui_.countLabel->setText(QString::number(session().book.studentCount));
+    ui_.countLabel->setText(QString::number(session().book().studentCount));
     ui_.listFrame->setTitle(sorted_ ? QStringLiteral("Student List (sorted)")
                                     : QStringLiteral("Student List (unsorted)"));
 }
@@ -57,16 +60,10 @@ void NameEntryScreen::activate() {
     ui_.endButton->setEnabled(true);
     ui_.removeButton->setEnabled(false);
     focusNameBox();
-    // A new class starts with no weights and no grades.
-    Gradebook& book = session().book;
-    if (book.isFullShape())
-        for (int c = 1; c <= Gradebook::CategoryCount; ++c) {
-            book.weights[c] = ValueCell(0);
-            book.gradeCounts[c] = ValueCell(0);
-        }
 }
 
 void NameEntryScreen::unload() {
+    session().setPendingInput(false);
     GradeTabStrip& tabs = host().gradeTabs();
     tabs.setCaptionEnabled(GradeTabStrip::GradeEntry, true);
     tabs.setCaptionEnabled(GradeTabStrip::GradeReport, true);
@@ -125,8 +122,8 @@ void NameEntryScreen::nameChanged(const QString& text) {
     // An empty name is never added.
     ui_.addButton->setEnabled(!text.isEmpty());
     ui_.addButton->setDefault(!text.isEmpty());
-    if (!text.isEmpty())
-        session().setUnsavedChanges(true);
+    // A name being typed is the teacher's work already: Close and Exit ask for it.
+    session().setPendingInput(!text.isEmpty());
 }
 
 void NameEntryScreen::takeTypedName() {
@@ -171,17 +168,28 @@ void NameEntryScreen::removeName() {
 // The class takes the list as it stands: a Save, a Backup or Close's save then write the names typed so
 // far. The names are the teacher's work from the first one typed.
 void NameEntryScreen::storeNames() {
-    Gradebook& book = session().book;
-    if (!book.isFullShape())
-        book.giveFullShape();
     const QStringList all = names();
-    const int before = book.studentCount;
-    book.studentCount = static_cast<std::int16_t>(all.size());
-    for (int i = 0; i < all.size(); ++i)
-        book.studentNames[i] = all[i];
-    for (int i = int(all.size()); i < before && i < int(book.studentNames.size()); ++i)
-        book.studentNames[i].clear(); // a removed name leaves no trace
-    session().setUnsavedChanges(true);
+    if (all != storedNames())
+        session().classDocument().setStudentNames(all);
+}
+
+QStringList NameEntryScreen::storedNames() const {
+    const Gradebook& book = session().book();
+    return book.studentNames.mid(0, std::max<int>(0, book.studentCount));
+}
+
+void NameEntryScreen::showStoredNames() {
+    const QStringList stored = storedNames();
+    if (stored == names())
+        return;
+    list_->clear();
+    for (const QString& name : stored) {
+        list_->addItem(name);
+        list_->item(list_->count() - 1)->setToolTip(name);
+    }
+    showCount();
+    ui_.removeButton->setEnabled(false);
+    focusNameBox();
 }
 
 bool NameEntryScreen::listIsEmpty() const {
@@ -206,15 +214,11 @@ void NameEntryScreen::endOfFile() {
         return;
     }
     endPressed();
-    storeNames();
-    Gradebook& book = session().book;
-    for (int c = 1; c <= Gradebook::CategoryCount; ++c) {
-        book.weights[c] = ValueCell(0);
-        book.gradeCounts[c] = ValueCell(0);
-    }
+    // The list becomes the class: a class whose names were taken over unchanged is one to be saved too.
+    if (names() != storedNames() || !session().classDocument().isModified())
+        session().classDocument().setStudentNames(names());
     const ScreenContext context = this->context();
     hide();
     context.host.screens().close(this); // deleted later, once this click has been handled
     showEditGrid(context);
-    context.session.setUnsavedChanges(true);
 }

@@ -40,6 +40,8 @@ private:
     void endOfFile();
     void showCount();
     void storeNames();
+    QStringList storedNames() const;
+    void showStoredNames();
     void focusNameBox();
     bool listIsEmpty() const;
 

@@ -53,25 +53,20 @@ void NewClassDialog::ok() {
     }
     hide();
     nameBox()->setText(name);
-    Gradebook& book = session.book;
-    book.giveFullShape();
-    book.studentCount = 0;
     session.setNewDocumentName(name + QStringLiteral(".grd"));
     context_.host.setDocumentCaption();
 
     QStringList names;
     if (duplicateOption_->isChecked() && duplicateStudentList(names) != OpenOutcome::Read) {
         // Cancelled or unreadable: the teacher chooses again; nothing opens on the emptied class.
-        book.empty();
+        session.classDocument().clear();
         showAgain();
         return;
     }
+    session.classDocument().newClass(names);
     auto* screen = new NameEntryScreen(context_, sortedCheck_->isChecked());
-    for (const QString& student : names)
+    for (const QString& student : session.book().studentNames.mid(0, session.book().studentCount))
         screen->addName(student);
-    book.studentCount = static_cast<std::int16_t>(names.size());
-    for (int s = 0; s < names.size(); ++s)
-        book.studentNames[s] = names[s];
     context_.host.enterDocumentOpenState();
     context_.host.screens().show(screen);
     context_.host.setBusy(false);

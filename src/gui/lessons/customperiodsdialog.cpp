@@ -54,6 +54,7 @@ CustomPeriodsDialog::CustomPeriodsDialog(const ScreenContext& context, NewPlanDi
 void CustomPeriodsDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     namesTaken = 0;
+    periodNames_.clear();
     periodLabel_->setText(QStringLiteral("Period ") + QString::number(1));
     nameBox_->setFocus(Qt::ActiveWindowFocusReason);
 }
@@ -81,10 +82,7 @@ void CustomPeriodsDialog::ok() {
         return;
     if (nameBox_->text().isEmpty())
         nameBox_->setText(LessonPlan::defaultPeriodName(namesTaken));
-    LessonPlan& plan = context_.session.plan;
-    if (!plan.isBlankShape())
-        plan.makeBlank();
-    plan.periodNames[namesTaken] = nameBox_->text();
+    periodNames_ << nameBox_->text();
     ++namesTaken;
     if (namesTaken < LessonPlan::PeriodCount) {
         periodLabel_->setText(QStringLiteral("Period ") + QString::number(namesTaken + 1));
@@ -93,6 +91,7 @@ void CustomPeriodsDialog::ok() {
         return;
     }
     hide();
+    context_.session.planDocument().newPlan(periodNames_);
     LessonCommands(context_).finishNewPlan();
     if (newDialog_)
         newDialog_->unload();
@@ -105,7 +104,7 @@ void CustomPeriodsDialog::reject() {
     hide();
     if (newDialog_)
         newDialog_->showAgain();
-    context_.session.plan.empty();
+    context_.session.planDocument().clear();
     unload();
 }
 

@@ -21,6 +21,7 @@ public:
 
     // The number of period names taken so far, 0 to 7.
     std::int16_t namesTaken = 0;
+    QStringList periodNames_; // the names given so far, period 1 first
 
     QLabel* periodLabel() const { return periodLabel_; }
     QLineEdit* nameBox() const { return nameBox_; }

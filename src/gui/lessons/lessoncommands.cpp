@@ -59,13 +59,16 @@ void LessonCommands::finishNewPlan() {
 }
 
 OpenOutcome LessonCommands::extractPeriodList() {
-    LessonPlan& plan = context_.session.plan;
+    LessonPlan plan;
+    plan.makeBlank();
     const auto outcome = openDocumentFile(
         context_, QStringLiteral("Open to extract period list"), PlanFilter, false,
         [&plan](const QByteArray& bytes, QString& error) { return readPeriodNames(bytes, plan, error); });
     context_.host.setBusy(false);
-    if (outcome != OpenOutcome::Read)
-        plan.empty();
+    if (outcome == OpenOutcome::Read)
+        context_.session.planDocument().reset(std::move(plan));
+    else
+        context_.session.planDocument().clear();
     return outcome;
 }
 
@@ -82,14 +85,15 @@ void LessonCommands::openFile(const QString& path) {
 }
 
 void LessonCommands::load(const std::function<OpenOutcome(const DocumentReader&)>& obtain) {
-    LessonPlan& plan = context_.session.plan;
+    LessonPlan plan;
     plan.makeBlank();
     const auto outcome = obtain(
         [&plan](const QByteArray& bytes, QString& error) { return readLessonRecords(bytes, plan, error); });
     if (outcome != OpenOutcome::Read) {
-        plan.empty();
+        context_.session.planDocument().clear();
         return;
     }
+    context_.session.planDocument().reset(std::move(plan));
     context_.host.setDocumentCaption();
     context_.host.enterDocumentOpenState();
     context_.host.gradeTabs().hide();
@@ -99,14 +103,14 @@ void LessonCommands::load(const std::function<OpenOutcome(const DocumentReader&)
 }
 
 bool LessonCommands::save() {
-    const LessonPlan& plan = context_.session.plan;
+    const LessonPlan& plan = context_.session.plan();
     return saveDocument(context_, [&plan](QByteArray& bytes, QString& error) {
         return writeLessonRecords(plan, bytes, error);
     });
 }
 
 void LessonCommands::saveAs() {
-    const LessonPlan& plan = context_.session.plan;
+    const LessonPlan& plan = context_.session.plan();
     saveDocumentAs(context_, PlanFilter, QStringLiteral(".pln"), [&plan](QByteArray& bytes, QString& error) {
         return writeLessonRecords(plan, bytes, error);
     });

@@ -98,6 +98,14 @@ LessonEditorScreen::LessonEditorScreen(const ScreenContext& context) : ChildScre
 
     resize(dayTabs_->geometry().right() + 1 + px(Margin), dayTabs_->geometry().bottom() + 1 + px(Margin));
     connect(dayTabs_, &QTabWidget::currentChanged, this, &LessonEditorScreen::dayShown);
+    // What the boxes and period buttons show follows the plan, also through Undo and Redo.
+    PlanDocument& document = context.session.planDocument();
+    connect(&document, &PlanDocument::planTextChanged, this, &LessonEditorScreen::showPlanText);
+    connect(&document, &PlanDocument::periodNamesChanged, this, &LessonEditorScreen::showPeriodNames);
+    connect(&document, &PlanDocument::documentReset, this, [this] {
+        showPeriodNames();
+        fillFromPlan();
+    });
     // A click on the day already shown still takes the user to its first period.
     connect(dayTabs_->tabBar(), &QTabBar::tabBarClicked, this, [this](int day) {
         if (day == dayTabs_->currentIndex())
@@ -116,11 +124,10 @@ void LessonEditorScreen::buildDayPage(int day) {
         scrollBarWidth_ = box->scrollBarWidth();
         box->setGeometry(px(Margin), px(Margin + p * RowSpacing), px(BoxWidth) + scrollBarWidth_,
                          px(BoxHeight));
-        connect(box, &PlanTextBox::textChanged, this, [this, i] { boxChanged(i); });
+        // What the teacher types, pastes or drops goes into the plan; the program's own filling does not.
+        connect(box, &PlanTextBox::changedByUser, this, [this, i] { boxChanged(i); });
         connect(box, &PlanTextBox::focusEntered, this, &LessonEditorScreen::boxFocused);
         connect(box, &PlanTextBox::pageKeyReleased, this, &LessonEditorScreen::pageKey);
-        connect(box, &PlanTextBox::characterTyped, this, [this] { session().setUnsavedChanges(true); });
-        connect(box, &PlanTextBox::changedByUser, this, [this] { session().setUnsavedChanges(true); });
         textBoxes_[i] = box;
     }
     page->setFixedSize(pageWidth(), px(PageHeight));
@@ -165,9 +172,7 @@ bool LessonEditorScreen::isExpanded(int index) const {
 }
 
 void LessonEditorScreen::load() {
-    const LessonPlan& plan = session().plan;
-    for (int p = 0; p < LessonPlan::PeriodCount; ++p)
-        periodButtons_[p]->setText(QString(plan.periodNames.value(p)).replace(u'&', QStringLiteral("&&")));
+    showPeriodNames();
     expandedTextIndex_ = -1;
     boldPeriodIndex_ = 0;
     {
@@ -191,7 +196,7 @@ void LessonEditorScreen::showEvent(QShowEvent* event) {
 }
 
 void LessonEditorScreen::fillFromPlan() {
-    const LessonPlan& plan = session().plan;
+    const LessonPlan& plan = session().plan();
     for (int i = 0; i < LessonPlan::TextCount; ++i)
         textBoxes_[i]->setPlanText(plan.planTexts.value(i));
 }
@@ -219,6 +224,8 @@ void LessonEditorScreen::dayShown(int day) {
 }
 
 void LessonEditorScreen::boxFocused(int index) {
+    // Typing in a box the focus has come back to is a new step.
+    session().planDocument().endTextRun();
     focusTextIndex_ = static_cast<std::int16_t>(index);
     const int period = index % LessonPlan::PeriodCount;
     setPeriodBold(boldPeriodIndex_, false);
@@ -227,9 +234,26 @@ void LessonEditorScreen::boxFocused(int index) {
 }
 
 void LessonEditorScreen::boxChanged(int index) {
-    LessonPlan& plan = session().plan;
-    if (index < plan.planTexts.size())
-        plan.planTexts[index] = textBoxes_[index]->planText();
+    storingText_ = true;
+    session().planDocument().setPlanText(index, textBoxes_[index]->planText());
+    storingText_ = false;
+}
+
+// A plan text changed by Undo, Redo or Clear is shown in its box. The box being typed in keeps what it
+// shows: a double quote typed there is stored as an apostrophe without moving the cursor.
+void LessonEditorScreen::showPlanText(int index) {
+    PlanTextBox* box = textBox(index);
+    if (!box || storingText_)
+        return;
+    const QString stored = session().plan().planTexts.value(index);
+    if (box->planText().replace(u'"', u'\'') != stored)
+        box->setPlanText(stored);
+}
+
+void LessonEditorScreen::showPeriodNames() {
+    const LessonPlan& plan = session().plan();
+    for (int p = 0; p < LessonPlan::PeriodCount; ++p)
+        periodButtons_[p]->setText(QString(plan.periodNames.value(p)).replace(u'&', QStringLiteral("&&")));
 }
 
 // The day whose tab has key as its access key (Alt and the underlined letter), or -1.
@@ -343,8 +367,7 @@ void LessonEditorScreen::clearWeek() {
     const QString entry = askNewName();
     if (entry.isEmpty())
         return;
-    for (PlanTextBox* box : textBoxes_)
-        box->setPlanText(QString());
+    session().planDocument().clearWeek();                                 // the boxes follow the plan
     session().setNewDocumentName(entry.left(8) + QStringLiteral(".pln")); // its folder: the next Save's
     host().setDocumentCaption();
 }

@@ -67,6 +67,8 @@ private:
     void dayShown(int day);
     void boxFocused(int index);
     void boxChanged(int index);
+    void showPlanText(int index);
+    void showPeriodNames();
     void pageKey(int key);
     int dayOfAccessKey(const QKeyEvent* key) const;
     void periodPressed(int k);
@@ -87,6 +89,7 @@ private:
     std::int16_t expandedTextIndex_ = -1;
     std::int16_t boldPeriodIndex_ = 0;
     bool focusedOnce_ = false;
+    bool storingText_ = false;    // a box's own change is being stored
     int mousePressedPeriod_ = -1; // the period button held down with the mouse
     LessonPrintRequest lastPrintRequest_;
 };

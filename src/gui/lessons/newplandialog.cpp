@@ -51,8 +51,6 @@ void NewPlanDialog::ok() {
         return;
     }
     hide();
-    LessonPlan& plan = context_.session.plan;
-    plan.makeBlank();
     if (nameBox()->text().isEmpty())
         nameBox()->setText(QStringLiteral("untitled"));
     // The first Save puts the plan in the current folder.
@@ -71,7 +69,7 @@ void NewPlanDialog::ok() {
         custom->show();
         return;
     } else {
-        plan.setDefaultPeriodNames();
+        context_.session.planDocument().newPlan();
     }
     commands.finishNewPlan();
     unload();

@@ -115,7 +115,7 @@ void ClassReportDialog::print() {
         unload();
         return;
     }
-    const Gradebook& book = context_.session.book;
+    const Gradebook& book = context_.session.book();
     const Choice chosen = choice();
     if (chosen == GrandAveragesSorted) {
         nameList_->clear();

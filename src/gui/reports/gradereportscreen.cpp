@@ -69,6 +69,11 @@ GradeReportScreen::GradeReportScreen(const ScreenContext& context) : ChildScreen
     buildProfile();
     buildFrames();
     resize(640, 470);
+    // An Undo or Redo while the report is in front shows in its average.
+    connect(&context.session.classDocument().undoStack(), &QUndoStack::indexChanged, this, [this] {
+        session().classDocument().computeAverages(session().averageStyle);
+        showAverage(studentList_->currentIndex());
+    });
     // Every caption is read whole: a caption longer than its button's room gets a smaller type.
     for (QAbstractButton* button : findChildren<QAbstractButton*>())
         Elision::shrinkFontToFit(button);
@@ -228,7 +233,7 @@ void GradeReportScreen::activate() {
         host().setCommandEnabled(command, false);
     host().setBusy(false);
 
-    const Gradebook& book = session().book;
+    const Gradebook& book = session().book();
     studentList_->clear();
     for (int s = 0; s < book.studentCount; ++s)
         studentList_->addItem(book.studentNames.value(s));
@@ -267,7 +272,7 @@ void GradeReportScreen::setNormalTabLooks() {
 }
 
 void GradeReportScreen::showAverage(int student) {
-    const Gradebook& book = session().book;
+    const Gradebook& book = session().book();
     const ValueCell average = student >= 0 && student < static_cast<int>(book.averages.size())
                                   ? book.averages[student]
                                   : ValueCell();

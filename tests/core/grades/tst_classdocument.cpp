@@ -238,7 +238,7 @@ private slots:
         QTest::newRow("three") << QStringList{"alpha", "Beta", "Zeta"} << true;
         QTest::newRow("45") << names(45) << true;
         QTest::newRow("46 refused") << names(46) << false;
-        QTest::newRow("none refused") << QStringList() << false;
+        QTest::newRow("none") << QStringList() << true;
         QTest::newRow("double quote refused") << QStringList{"a", "b\"c"} << false;
     }
     void studentListBecomesTheClass() {
@@ -249,8 +249,12 @@ private slots:
         QCOMPARE(document.setStudentNames(list), accepted);
         const Gradebook& book = document.book();
         QCOMPARE(book.studentCount, std::int16_t(accepted ? list.size() : 1));
-        if (accepted)
+        if (accepted) {
             QCOMPARE(book.studentNames.mid(0, list.size()), list);
+            // Nothing of the list before stays behind the new count.
+            for (qsizetype s = list.size(); s < book.studentNames.size(); ++s)
+                QVERIFY(book.studentNames.at(s).isEmpty());
+        }
         for (int c = 1; c <= Gradebook::CategoryCount; ++c) {
             QCOMPARE(book.weights[c], ValueCell(0));
             QCOMPARE(book.gradeCounts[c], ValueCell(0));

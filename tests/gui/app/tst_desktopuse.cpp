@@ -8,6 +8,7 @@
 #include "gui/app/mainwindow.h"
 #include "gui/common/gradetabstrip.h"
 #include "gui/common/screenhost.h"
+#include "gui/documentfixture.h"
 #include "gui/grades/editgridscreen.h"
 #include "gui/lessons/lessoneditorscreen.h"
 #include "gui/reports/gradereportscreen.h"
@@ -97,11 +98,11 @@ private slots:
         QVERIFY(!w.session().hasUnsavedChanges());
         if (mode == Session::Grades) {
             QVERIFY(w.screens().find<EditGridScreen>());
-            QCOMPARE(w.session().book.studentCount, 2);
+            QCOMPARE(w.session().book().studentCount, 2);
             QVERIFY(w.toolbarButton(13)->isChecked());
         } else {
             QVERIFY(w.screens().find<LessonEditorScreen>());
-            QVERIFY(!w.session().plan.planTexts.join(QString()).isEmpty());
+            QVERIFY(!w.session().plan().planTexts.join(QString()).isEmpty());
             QVERIFY(w.toolbarButton(12)->isChecked());
         }
     }
@@ -138,7 +139,7 @@ private slots:
         // The window goes on as after a failed Open: the next file opens.
         w.openFromCommandLine(copy(fixture("two-students.grd"), "good.grd"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for good.grd"));
-        QCOMPARE(w.session().book.studentCount, 2);
+        QCOMPARE(w.session().book().studentCount, 2);
     }
 
     void exportWritesTheClassTable() {
@@ -160,7 +161,7 @@ private slots:
                  QStringLiteral("Saved to ") + QDir::toNativeSeparators(out + QStringLiteral(".csv")));
 
         // Read back field by field: the names, every grade under its heading, an average per student.
-        const Gradebook& book = w.session().book;
+        const Gradebook& book = w.session().book();
         const QList<QStringList> rows = readCsv(QString::fromUtf8(fileBytes(out + QStringLiteral(".csv"))));
         QCOMPARE(rows.size(), book.studentCount + 1);
         const QStringList heading = rows[0];
@@ -270,8 +271,8 @@ private slots:
 
         MainWindow w;
         w.openFromCommandLine(path);
-        w.session().book.studentNames[0] = QStringLiteral("Edited, Name");
-        w.session().setUnsavedChanges(true);
+        replaceClass(w.session(), [](Gradebook& b) { b.studentNames[0] = QStringLiteral("Edited, Name"); });
+        markEdited(w.session());
         auto chooser = answerFileDialog(target);
         auto box = answerMessageBox(QMessageBox::Yes);
         w.exportItem()->trigger();
@@ -292,7 +293,7 @@ private slots:
         auto closeBox = answerMessageBox(QMessageBox::Cancel);
         w.commandClose();
         QVERIFY(closeBox->seen); // the edit is still there to be saved
-        w.session().setUnsavedChanges(false);
+        w.session().markSaved();
     }
 
     void exportAsksBeforeReplacingAnEarlierTable() {

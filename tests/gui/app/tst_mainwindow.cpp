@@ -3,6 +3,7 @@
 #include "gui/app/profiledialog.h"
 #include "gui/common/gradetabstrip.h"
 #include "gui/common/screenhost.h"
+#include "gui/documentfixture.h"
 #include "gui/reports/classreportdialog.h"
 #include "testutil.h"
 
@@ -165,11 +166,11 @@ private slots:
 
     void noDocumentStateEmptiesTheData() {
         MainWindow w;
-        w.session().book.giveFullShape();
-        w.session().plan.makeBlank();
+        w.session().classDocument().newClass();
+        w.session().planDocument().newPlan();
         w.enterNoDocumentState();
-        QVERIFY(!w.session().book.isFullShape());
-        QCOMPARE(w.session().plan.planTexts.size(), 1);
+        QVERIFY(!w.session().book().isFullShape());
+        QCOMPARE(w.session().plan().planTexts.size(), 1);
     }
 
     void profileDialogAtStartUp_data() {
@@ -308,7 +309,7 @@ private slots:
         QFETCH(QMessageBox::StandardButton, answer);
         {
             MainWindow w;
-            w.session().setUnsavedChanges(true);
+            markEdited(w.session());
             w.session().school = QStringLiteral("Changed School");
             auto seen = answerMessageBox(answer);
             if (byCloseControl)
@@ -325,7 +326,7 @@ private slots:
             QCOMPARE(seen->defaultButton, QMessageBox::Cancel);
             QCOMPARE(w.isVisible(), answer == QMessageBox::Cancel);
             if (answer == QMessageBox::Cancel)
-                w.session().setUnsavedChanges(false);
+                w.session().markSaved();
         }
         // The profile is stored whenever the main window really closes.
         QCOMPARE(stored("school"), answer == QMessageBox::Ok ? QStringLiteral("Changed School")
@@ -341,12 +342,14 @@ private slots:
         QFETCH(QMessageBox::StandardButton, answer);
         MainWindow w;
         w.commandGradesMode();
-        w.session().book.giveFullShape();
-        w.session().book.studentCount = 3;
+        replaceClass(w.session(), [](Gradebook& b) {
+            b.giveFullShape();
+            b.studentCount = 3;
+        });
         w.session().currentFilePath = QStringLiteral("math.grd");
         w.setDocumentCaption();
         w.enterDocumentOpenState();
-        w.session().setUnsavedChanges(true);
+        markEdited(w.session());
         auto seen = answerMessageBox(answer);
         w.fileItem(10)->trigger();
         QVERIFY(seen->seen);
@@ -356,14 +359,14 @@ private slots:
         QCOMPARE(seen->icon, QMessageBox::Question);
         if (answer == QMessageBox::Cancel) {
             QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for math.grd"));
-            QVERIFY(w.session().book.isFullShape());
-            QCOMPARE(w.session().book.studentCount, 3);
+            QVERIFY(w.session().book().isFullShape());
+            QCOMPARE(w.session().book().studentCount, 3);
             QVERIFY(w.fileItem(10)->isEnabled());
             QVERIFY(w.session().hasUnsavedChanges());
         } else {
             QCOMPARE(w.windowTitle(), QStringLiteral("Quillory"));
-            QVERIFY(!w.session().book.isFullShape());
-            QCOMPARE(w.session().book.studentCount, 0);
+            QVERIFY(!w.session().book().isFullShape());
+            QCOMPARE(w.session().book().studentCount, 0);
             QVERIFY(!w.fileItem(10)->isEnabled());
             QVERIFY(w.toolbarButton(13)->isEnabled());
             QVERIFY(!w.session().hasUnsavedChanges());
@@ -375,14 +378,14 @@ private slots:
 
     void closeInLessonsModeTitlesThePromptPlans() {
         MainWindow w;
-        w.session().plan.makeBlank();
+        w.session().planDocument().newPlan();
         w.session().currentFilePath = QStringLiteral("week.pln");
         w.enterDocumentOpenState();
-        w.session().setUnsavedChanges(true);
+        markEdited(w.session());
         auto seen = answerMessageBox(QMessageBox::No);
         w.commandClose();
         QCOMPARE(seen->title, QStringLiteral("Plans"));
-        QCOMPARE(w.session().plan.planTexts.size(), 1);
+        QCOMPARE(w.session().plan().planTexts.size(), 1);
     }
 
     // The status bar's notes speak of the document they followed and go when it closes, also when Close
@@ -423,7 +426,7 @@ private slots:
                  qPrintable(bar->currentMessage()));
 
         if (saveAtPrompt) {
-            w.session().setUnsavedChanges(true);
+            markEdited(w.session());
             auto prompt = answerMessageBox(QMessageBox::Yes);
             w.commandClose();
             QVERIFY(prompt->seen);
@@ -441,7 +444,7 @@ private slots:
         w.showStatusMessage(QStringLiteral("Zoom 100 %"));
         w.openFromCommandLine(path);
         QCOMPARE(bar->currentMessage(), QStringLiteral("Zoom 100 %")); // not a note of a document
-        w.session().setUnsavedChanges(false);
+        w.session().markSaved();
     }
 
     void tabStripLooks() {

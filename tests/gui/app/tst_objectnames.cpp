@@ -71,7 +71,7 @@ QWidget* openWindow(MainWindow& w, const QString& name) {
     }
     if (name == u"frmgradentry" || name == u"listform") {
         w.commandGradesMode();
-        w.session().book.giveFullShape(); // both screens work on an open class
+        w.session().classDocument().newClass(); // both screens work on an open class
         ChildScreen* screen = name == u"listform"
                                   ? static_cast<ChildScreen*>(new NameEntryScreen(w.context(), true))
                                   : new GradeEntryScreen(w.context());

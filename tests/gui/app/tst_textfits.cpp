@@ -411,7 +411,7 @@ class TestTextFits : public QObject {
             return dialog;
         }
         w.openFromCommandLine(classPath_);
-        if (w.session().book.studentCount <= 0)
+        if (w.session().book().studentCount <= 0)
             return nullptr;
         if (name == u"frmlistbox")
             return w.screens().active();
@@ -529,7 +529,7 @@ private slots:
         if (opened->window() != w.get())
             problems << problemsIn(opened);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
-        w->session().setUnsavedChanges(false);
+        w->session().markSaved();
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top != w.get() && top->isVisible() && qobject_cast<QDialog*>(top))
                 top->close();
@@ -566,7 +566,7 @@ private slots:
         else
             problems << unreachableIn(w->screens(), opened);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
-        w->session().setUnsavedChanges(false);
+        w->session().markSaved();
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top != w.get() && top->isVisible() && qobject_cast<QDialog*>(top))
                 top->close();
@@ -599,7 +599,7 @@ private slots:
         entry->findChild<QPushButton*>(QStringLiteral("cmdexitgradentry"))->click();
         QVERIFY(grid->isVisible());
         QCOMPARE(w.screens().active(), grid);
-        w.session().setUnsavedChanges(false);
+        w.session().markSaved();
     }
 
     // Where the inner area scrolls, a control reached by the keyboard is scrolled into view.

@@ -13,6 +13,7 @@
 #include "testutil.h"
 
 #include <QTest>
+#include <utility>
 
 namespace {
 
@@ -82,9 +83,11 @@ private slots:
         QBENCHMARK {
             w.screens().closeAll();
             QString error;
-            const bool read = readLessonRecords(bytes, w.session().plan, error);
+            LessonPlan plan;
+            const bool read = readLessonRecords(bytes, plan, error);
             QCOMPARE(read, accepted);
             if (read) {
+                w.session().planDocument().reset(std::move(plan));
                 showLessonEditor(w.context())->fillFromPlan();
                 QApplication::processEvents();
             }
@@ -112,14 +115,13 @@ private slots:
         QBENCHMARK {
             w.screens().closeAll();
             QString error;
-            const bool read = readGradeRecords(bytes, w.session().book, error);
+            const bool read = w.session().classDocument().load(
+                [&](Gradebook& book) { return readGradeRecords(bytes, book, error); });
             QCOMPARE(read, accepted);
             if (read) {
                 w.enterDocumentOpenState();
                 showEditGrid(w.context());
                 QApplication::processEvents();
-            } else {
-                w.session().book.empty();
             }
         }
     }

@@ -6,6 +6,7 @@
 #include "fixtures.h"
 #include "gui/app/mainwindow.h"
 #include "gui/common/screenhost.h"
+#include "gui/documentfixture.h"
 #include "gui/grades/editgridscreen.h"
 #include "gui/lessons/lessoneditorscreen.h"
 #include "gui/platform/filechooser.h"
@@ -132,10 +133,12 @@ private slots:
         QVERIFY(openDocument(w, path, grades));
         // An edit not yet saved: the backup holds it and the document stays unsaved.
         if (grades)
-            w.session().book.studentNames[0] = QStringLiteral("Student Alpha");
+            replaceClass(w.session(),
+                         [](Gradebook& b) { b.studentNames[0] = QStringLiteral("Student Alpha"); });
         else
-            w.session().plan.planTexts[3] = QStringLiteral("Fractions, page 12");
-        w.session().setUnsavedChanges(true);
+            replacePlan(w.session(),
+                        [](LessonPlan& p) { p.planTexts[3] = QStringLiteral("Fractions, page 12"); });
+        markEdited(w.session());
 
         auto seen = answerFileDialog(QDir(floppy).filePath(typed));
         w.findChild<QAction*>(QStringLiteral("obackup"))->trigger();
@@ -203,16 +206,18 @@ private slots:
         QVERIFY(!w.isBusy());
         if (grades) {
             QVERIFY(qobject_cast<EditGridScreen*>(w.screens().active()));
-            QCOMPARE(w.session().book.studentCount, 2);
-            w.session().book.studentNames[1] = QStringLiteral("Student Beta");
+            QCOMPARE(w.session().book().studentCount, 2);
+            replaceClass(w.session(),
+                         [](Gradebook& b) { b.studentNames[1] = QStringLiteral("Student Beta"); });
         } else {
             auto* editor = qobject_cast<LessonEditorScreen*>(w.screens().active());
             QVERIFY(editor);
-            QVERIFY(w.session().plan.planTexts != QStringList(35, QString()));
-            w.session().plan.planTexts[0] = QStringLiteral("Restored and edited");
+            QVERIFY(w.session().plan().planTexts != QStringList(35, QString()));
+            replacePlan(w.session(),
+                        [](LessonPlan& p) { p.planTexts[0] = QStringLiteral("Restored and edited"); });
         }
         // Save rewrites the backup file itself, in the layout of its kind.
-        w.session().setUnsavedChanges(true);
+        markEdited(w.session());
         w.commandSave();
         QVERIFY(!w.session().hasUnsavedChanges());
         QVERIFY(fileBytes(path).contains(grades ? "\"Student Beta\"" : "\"Restored and edited\""));

@@ -266,7 +266,7 @@ private slots:
         deleteButton(*dialog)->click();
         QVERIFY(seen->seen);
         QVERIFY(!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("other.grd"))));
-        w.session().setUnsavedChanges(false);
+        w.session().markSaved();
     }
 
     // Opening or creating a document closes the dialog, so it cannot delete the file under the editor.
@@ -312,7 +312,7 @@ private slots:
         QTRY_VERIFY(dialog.isNull() || !dialog->isVisible());
         QVERIFY(!w.deletionDialog() || !w.deletionDialog()->isVisible());
         QVERIFY(QFileInfo::exists(classFile));
-        w.session().setUnsavedChanges(false);
+        w.session().markSaved();
     }
 
     // A path wider than the dialog is cut in the middle: the file about to be deleted stays in view, and the

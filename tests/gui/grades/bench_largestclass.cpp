@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <utility>
 
 namespace {
 
@@ -34,6 +35,13 @@ void fillLargestClass(Gradebook& book) {
                                            ? ValueCell(QStringLiteral("x"))
                                            : ValueCell(QString::number(50 + (g * 7 + s * 3) % 50));
     }
+}
+
+// The largest class as the open document, as if read from its file.
+void loadLargestClass(Session& session) {
+    Gradebook book;
+    fillLargestClass(book);
+    session.classDocument().reset(std::move(book));
 }
 
 } // namespace
@@ -76,7 +84,7 @@ private slots:
     void showEditGrid() {
         MainWindow w;
         w.commandGradesMode();
-        fillLargestClass(w.session().book);
+        loadLargestClass(w.session());
         w.enterDocumentOpenState();
         QBENCHMARK {
             w.screens().closeAll();
@@ -95,14 +103,32 @@ private slots:
             w.commandClose();
         }
         w.openFromCommandLine(path);
-        QCOMPARE(w.session().book.studentCount, Gradebook::MaxStudents);
+        QCOMPARE(w.session().book().studentCount, Gradebook::MaxStudents);
         QVERIFY(w.screens().find<EditGridScreen>());
+    }
+
+    // A grade changed on the largest class and the change undone, each redrawn by the Edit Grid as the
+    // Edit menu's Undo would: one round is two steps, each meant to stay within a 16 ms frame.
+    void gradeEditAndUndoOnTheLargestClass() {
+        MainWindow w;
+        w.commandGradesMode();
+        loadLargestClass(w.session());
+        w.enterDocumentOpenState();
+        ::showEditGrid(w.context());
+        ClassDocument& document = w.session().classDocument();
+        int round = 0;
+        QBENCHMARK {
+            document.setGrade(1 + round % Gradebook::MaxGrades, 1, 0, QString::number(round % 100));
+            document.undo();
+            ++round;
+        }
+        QVERIFY(!document.isModified());
     }
 
     void nextStudentOnTheEditGrid() {
         MainWindow w;
         w.commandGradesMode();
-        fillLargestClass(w.session().book);
+        loadLargestClass(w.session());
         w.enterDocumentOpenState();
         ::showEditGrid(w.context());
         auto* grid = w.screens().find<EditGridScreen>();
@@ -119,7 +145,7 @@ private slots:
     void typeTheFortyFifthName() {
         MainWindow w;
         w.commandGradesMode();
-        w.session().book.giveFullShape();
+        w.session().classDocument().newClass();
         auto* screen = new NameEntryScreen(w.context(), true);
         for (int s = 1; s < Gradebook::MaxStudents; ++s)
             screen->addName(QStringLiteral("Student %1").arg(s, 2, 10, QLatin1Char('0')));
@@ -139,10 +165,12 @@ private slots:
     void enterAGradeForTheLargestClass() {
         MainWindow w;
         w.commandGradesMode();
-        Gradebook& book = w.session().book;
-        fillLargestClass(book);
+        Gradebook largest;
+        fillLargestClass(largest);
         for (int c = 1; c <= Gradebook::CategoryCount; ++c)
-            book.gradeCounts[c] = ValueCell(0);
+            largest.gradeCounts[c] = ValueCell(0);
+        w.session().classDocument().reset(std::move(largest));
+        const Gradebook& book = w.session().book();
         w.enterDocumentOpenState();
         ::showEditGrid(w.context());
         auto* screen = new GradeEntryScreen(w.context());
@@ -163,8 +191,10 @@ private slots:
     void openNameEntryOnTheLargestClass() {
         MainWindow w;
         w.commandGradesMode();
-        fillLargestClass(w.session().book);
-        const QStringList names = w.session().book.studentNames.mid(0, Gradebook::MaxStudents);
+        Gradebook largest;
+        fillLargestClass(largest);
+        w.session().classDocument().reset(std::move(largest));
+        const QStringList names = w.session().book().studentNames.mid(0, Gradebook::MaxStudents);
         QBENCHMARK {
             auto* screen = new NameEntryScreen(w.context(), true);
             for (const QString& name : names)

@@ -4,6 +4,7 @@
 #include "gui/common/childscreen.h"
 #include "gui/common/gradetabstrip.h"
 #include "gui/common/screenhost.h"
+#include "gui/documentfixture.h"
 #include "gui/grades/editgrid.h"
 #include "gui/grades/editgridscreen.h"
 #include "gui/grades/gradegrid.h"
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <memory>
+#include <utility>
 
 #include "fixtures.h"
 #include "testutil.h"
@@ -78,7 +80,7 @@ struct OpenClass {
     QLineEdit* box() const { return get<QLineEdit>(QStringLiteral("txtweight")); }
     QPushButton* button(const QString& name) const { return get<QPushButton>(name); }
     QLabel* label(const QString& name) const { return get<QLabel>(name); }
-    Gradebook& book() const { return w->session().book; }
+    const Gradebook& book() const { return w->session().book(); }
 
     void clickCell(const QString& gridName, int row, int column) const {
         GradeGrid* g = grid(gridName);
@@ -541,10 +543,12 @@ void TestEditGrid::activationShowsNewGrades() {
     OpenClass s;
     QVERIFY(s.open());
     // As Grade Entry leaves the class: a first grade in "3 Week Test", which also gets a weight.
-    s.book().gradeCounts[4] = ValueCell(1);
-    s.book().weights[4] = ValueCell(QStringLiteral("10"));
-    for (int i = 0; i < 3; ++i)
-        s.book().grades(1, 4, i) = ValueCell(QStringLiteral("77"));
+    replaceClass(s.w->session(), [](Gradebook& book) {
+        book.gradeCounts[4] = ValueCell(1);
+        book.weights[4] = ValueCell(QStringLiteral("10"));
+        for (int i = 0; i < 3; ++i)
+            book.grades(1, 4, i) = ValueCell(QStringLiteral("77"));
+    });
     s.reactivate();
     QCOMPARE(s.grid(QStringLiteral("grdscores"))->cellText(4, 0), QStringLiteral("77"));
     QCOMPARE(s.grid(QStringLiteral("grdaverage"))->cellText(4, 0), QStringLiteral("77"));
@@ -642,19 +646,21 @@ void TestEditGrid::largestClass() {
     OpenClass s;
     s.w = std::make_unique<MainWindow>();
     s.w->commandGradesMode();
-    Gradebook& book = s.w->session().book;
-    book.giveFullShape();
-    book.studentCount = 45;
+    Gradebook largest;
+    largest.giveFullShape();
+    largest.studentCount = 45;
     for (int c = 1; c <= 11; ++c) {
-        book.weights[c] = ValueCell(QString::number(c));
-        book.gradeCounts[c] = ValueCell(45);
+        largest.weights[c] = ValueCell(QString::number(c));
+        largest.gradeCounts[c] = ValueCell(45);
     }
     for (int i = 0; i < 45; ++i) {
-        book.studentNames[i] = QStringLiteral("Student %1").arg(i + 1);
+        largest.studentNames[i] = QStringLiteral("Student %1").arg(i + 1);
         for (int c = 1; c <= 11; ++c)
             for (int g = 1; g <= 45; ++g)
-                book.grades(g, c, i) = ValueCell(QString::number(50 + (i * 7 + c * 3 + g) % 51));
+                largest.grades(g, c, i) = ValueCell(QString::number(50 + (i * 7 + c * 3 + g) % 51));
     }
+    s.w->session().classDocument().reset(std::move(largest));
+    const Gradebook& book = s.w->session().book();
     s.w->session().currentFilePath = QStringLiteral("big.grd");
     s.w->enterDocumentOpenState();
     showEditGrid(s.w->context());
@@ -722,7 +728,7 @@ void TestEditGrid::anEditBelongsToTheStudentItBeganOn() {
     QVERIFY(!s.w->session().hasUnsavedChanges());
 
     // Saved, closed and opened again, the class is as it was.
-    s.w->session().setUnsavedChanges(true);
+    markEdited(s.w->session());
     s.w->commandSave();
     s.w->commandClose();
     QCOMPARE(Fixtures::fileBytes(s.path), Fixtures::readFixture(QStringLiteral("editgrid-class.grd")));

@@ -5,6 +5,7 @@
 #include "core/session/processsetup.h"
 #include "fixtures.h"
 #include "gui/app/mainwindow.h"
+#include "gui/documentfixture.h"
 #include "testutil.h"
 
 #include <QDir>
@@ -36,8 +37,8 @@ int runChild(int argc, char* argv[]) {
     QApplication app(argc, argv);
     MainWindow w;
     w.openFromCommandLine(classPath);
-    w.session().book.studentNames[0] = QStringLiteral("Edited, Name");
-    w.session().setUnsavedChanges(true);
+    replaceClass(w.session(), [](Gradebook& b) { b.studentNames[0] = QStringLiteral("Edited, Name"); });
+    markEdited(w.session());
 
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
@@ -62,7 +63,7 @@ int runChild(int argc, char* argv[]) {
     setrlimit(RLIMIT_FSIZE, &previous);
     std::printf("%s\nunsaved=%d\n", box->text.toUtf8().constData(), int(w.session().hasUnsavedChanges()));
     std::fflush(stdout);
-    w.session().setUnsavedChanges(false);
+    w.session().markSaved();
     return chooser && !chooser->seen ? 4 : 0;
 }
 

@@ -3,6 +3,7 @@
 #include "fixtures.h"
 #include "gui/app/mainwindow.h"
 #include "gui/common/gradetabstrip.h"
+#include "gui/documentfixture.h"
 #include "gui/platform/filechooser.h"
 #include "testutil.h"
 
@@ -55,8 +56,8 @@ private slots:
         QCOMPARE(seen->typedName, QStringLiteral("*.grd"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for two-students.grd"));
         QCOMPARE(w.session().currentFilePath, QStringLiteral("two-students.grd"));
-        QCOMPARE(w.session().book.studentCount, 2);
-        QCOMPARE(w.session().book.studentNames[0], QStringLiteral("Student A"));
+        QCOMPARE(w.session().book().studentCount, 2);
+        QCOMPARE(w.session().book().studentNames[0], QStringLiteral("Student A"));
         QVERIFY(w.fileItem(2)->isEnabled());
         QVERIFY(!w.toolbarButton(3)->isEnabled());
         QVERIFY(!w.isBusy());
@@ -101,8 +102,8 @@ private slots:
         QVERIFY2(box->text.contains(mentions), qPrintable(box->text));
         QCOMPARE(box->icon, QMessageBox::NoIcon);
         QCOMPARE(box->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QVERIFY(!w.session().book.isFullShape());
-        QCOMPARE(w.session().book.studentCount, 0);
+        QVERIFY(!w.session().book().isFullShape());
+        QCOMPARE(w.session().book().studentCount, 0);
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory"));
         QVERIFY(w.toolbarButton(3)->isEnabled());
         QVERIFY(!w.fileItem(2)->isEnabled());
@@ -147,7 +148,7 @@ private slots:
                                            "lessons mode, not as a class.")
                                 .arg(savedAs));
         QCOMPARE(int(w.session().activeMode), int(Session::Grades));
-        QVERIFY(!w.session().book.isFullShape());
+        QVERIFY(!w.session().book().isFullShape());
         QVERIFY(!w.fileItem(2)->isEnabled());
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory"));
         QCOMPARE(fileBytes(path), before);
@@ -183,7 +184,7 @@ private slots:
         open(w, path);
         QVERIFY(box->seen);
         QCOMPARE(box->text, text);
-        QVERIFY(!w.session().book.isFullShape());
+        QVERIFY(!w.session().book().isFullShape());
         QVERIFY(!w.fileItem(2)->isEnabled());
         QCOMPARE(fileBytes(path), before);
     }
@@ -205,8 +206,8 @@ private slots:
         const QByteArray before = fileBytes(path);
         MainWindow w;
         open(w, path);
-        w.session().book.studentNames[0] = QStringLiteral("Student Alpha");
-        w.session().setUnsavedChanges(true);
+        replaceClass(w.session(), [](Gradebook& b) { b.studentNames[0] = QStringLiteral("Student Alpha"); });
+        markEdited(w.session());
 
         FileSizeLimit full(static_cast<rlim_t>(limit));
         QVERIFY(full.isActive());
@@ -233,7 +234,7 @@ private slots:
         const QString path = copyFixture(QStringLiteral("utf8-mark.grd"), QStringLiteral("edited.grd"));
         MainWindow w;
         open(w, path);
-        QCOMPARE(w.session().book.weights[1], ValueCell(QStringLiteral("40")));
+        QCOMPARE(w.session().book().weights[1], ValueCell(QStringLiteral("40")));
         w.commandSave();
         QCOMPARE(fileBytes(path), fileBytes(fixture(QStringLiteral("two-students.grd"))));
     }
@@ -245,7 +246,7 @@ private slots:
         w.commandOpen();
         QVERIFY(chooser->seen);
         QVERIFY(!QApplication::activeModalWidget());
-        QVERIFY(!w.session().book.isFullShape());
+        QVERIFY(!w.session().book().isFullShape());
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory"));
     }
 
@@ -253,8 +254,8 @@ private slots:
         const QString path = copyFixture(QStringLiteral("two-students.grd"), QStringLiteral("class.grd"));
         MainWindow w;
         open(w, path);
-        w.session().book.studentNames[1] = QStringLiteral("Student Beta");
-        w.session().setUnsavedChanges(true);
+        replaceClass(w.session(), [](Gradebook& b) { b.studentNames[1] = QStringLiteral("Student Beta"); });
+        markEdited(w.session());
         // Save As elsewhere makes another folder the current one; Save still writes the open file.
         QTemporaryDir other;
         auto seen = answerFileDialog(other.filePath(QStringLiteral("copy")));
@@ -285,7 +286,7 @@ private slots:
         QTemporaryDir target;
         MainWindow w;
         open(w, path);
-        w.session().setUnsavedChanges(true);
+        markEdited(w.session());
         auto seen = answerFileDialog(target.filePath(typed));
         w.fileItem(3)->trigger();
         QVERIFY(seen->seen);
@@ -317,8 +318,10 @@ private slots:
         const QString path = copyFixture(QStringLiteral("two-students.grd"), QStringLiteral("keep.grd"));
         MainWindow w;
         open(w, path);
-        w.session().book.studentNames[0] = QStringLiteral("\u0141ukasz"); // not in the file's 8-bit set
-        w.session().setUnsavedChanges(true);
+        replaceClass(w.session(), [](Gradebook& b) {
+            b.studentNames[0] = QStringLiteral("\u0141ukasz");
+        }); // not in the file's 8-bit set
+        markEdited(w.session());
         auto box = answerMessageBox(QMessageBox::Ok);
         w.commandSave();
         QVERIFY(box->seen);
@@ -335,7 +338,7 @@ private slots:
         open(w, path);
         w.session().documentFolder = dir.filePath(QStringLiteral("missing-folder"));
         auto box = answerMessageBox(QMessageBox::Ok);
-        w.session().setUnsavedChanges(true);
+        markEdited(w.session());
         w.commandSave();
         QVERIFY(box->seen);
         QVERIFY(box->text.startsWith(QStringLiteral("Unable to SAVE this file. ")));
@@ -346,31 +349,32 @@ private slots:
         const QString path = copyFixture(QStringLiteral("two-students.grd"), QStringLiteral("yes.grd"));
         MainWindow w;
         open(w, path);
-        w.session().book.studentNames[0] = QStringLiteral("Student Alpha");
-        w.session().setUnsavedChanges(true);
+        replaceClass(w.session(), [](Gradebook& b) { b.studentNames[0] = QStringLiteral("Student Alpha"); });
+        markEdited(w.session());
         auto box = answerMessageBox(QMessageBox::Yes);
         w.commandClose();
         QVERIFY(box->seen);
         QVERIFY(fileBytes(path).contains("\"Student Alpha\""));
-        QVERIFY(!w.session().book.isFullShape());
+        QVERIFY(!w.session().book().isFullShape());
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory"));
         QVERIFY(!w.gradeTabs().isVisible());
         // The next Open works in the mode that was active before Close.
         QCOMPARE(w.session().activeMode, Session::Grades);
         open(w, path);
-        QCOMPARE(w.session().book.studentNames[0], QStringLiteral("Student Alpha"));
+        QCOMPARE(w.session().book().studentNames[0], QStringLiteral("Student Alpha"));
     }
 
     void printInGradesModeRecomputesTheAverages() {
         const QString path = copyFixture(QStringLiteral("two-students.grd"));
         MainWindow w;
         open(w, path);
-        w.session().book.averages.assign(w.session().book.averages.size(), ValueCell());
+        for (int student = 0; student < w.session().book().studentCount; ++student)
+            w.session().classDocument().storeAverage(student, ValueCell());
         w.session().averageStyle = 1;
         w.toolbarButton(6)->trigger();
-        QCOMPARE(w.session().book.averages[0], ValueCell(QStringLiteral("87")));
+        QCOMPARE(w.session().book().averages[0], ValueCell(QStringLiteral("87")));
         // Student B: homework 75 at 40%, every quiz grade dropped (100) at 60%.
-        QCOMPARE(w.session().book.averages[1], ValueCell(QStringLiteral("90")));
+        QCOMPARE(w.session().book().averages[1], ValueCell(QStringLiteral("90")));
     }
 
     void exampleClassOpens() {
@@ -378,7 +382,7 @@ private slots:
         QVERIFY(QFile::exists(example));
         MainWindow w;
         open(w, example);
-        QCOMPARE(w.session().book.studentCount, 25);
+        QCOMPARE(w.session().book().studentCount, 25);
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for Period 3 Science.grd"));
     }
 };

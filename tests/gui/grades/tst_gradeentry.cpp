@@ -46,7 +46,7 @@ struct Entry {
     QLineEdit* gradeBox() const { return get<QLineEdit>(QStringLiteral("txtgrade")); }
     QPushButton* button(const char* name) const { return get<QPushButton>(QString::fromLatin1(name)); }
     QString label(const char* name) const { return get<QLabel>(QString::fromLatin1(name))->text(); }
-    Gradebook& book() const { return w->session().book; }
+    const Gradebook& book() const { return w->session().book(); }
 
     // Clicks the quantity box of category c, types text and leaves the box with Tab.
     void typeQuantity(int c, const QString& text) const {

@@ -7,6 +7,7 @@
 #include "gui/app/mainwindow.h"
 #include "gui/common/gradetabstrip.h"
 #include "gui/common/screenhost.h"
+#include "gui/documentfixture.h"
 #include "gui/grades/addstudentdialog.h"
 #include "gui/grades/editgridscreen.h"
 #include "gui/grades/nameentryscreen.h"
@@ -353,7 +354,7 @@ private slots:
         QCOMPARE(saved.studentNames[3], QStringLiteral("Newcomer"));
         QCOMPARE(saved.grades(2, 1, 3).display(), QStringLiteral("x"));
         QCOMPARE(Fixtures::fileBytes(path), before);
-        w->session().setUnsavedChanges(false);
+        w->session().markSaved();
     }
 
     // The class with the added student does not fit on the disk: Save says so, and the class stays open
@@ -381,9 +382,9 @@ private slots:
         QVERIFY(w->screens().find<EditGridScreen>());
         QVERIFY(w->session().hasUnsavedChanges());
         QCOMPARE(w->windowTitle(), QStringLiteral("Quillory for full.grd"));
-        QCOMPARE(w->session().book.studentCount, 4);
+        QCOMPARE(w->session().book().studentCount, 4);
         QCOMPARE(Fixtures::fileBytes(path), before);
-        w->session().setUnsavedChanges(false);
+        w->session().markSaved();
     }
 
     // A new class named like a file in the folder of its first Save: the first Save asks, No keeps the
@@ -459,14 +460,14 @@ private slots:
             QVERIFY(w->screens().find<EditGridScreen>());
             QVERIFY(w->session().hasUnsavedChanges());
             QCOMPARE(Fixtures::fileBytes(path), before);
-            w->session().setUnsavedChanges(false);
+            w->session().markSaved();
             return;
         }
         QVERIFY(!w->session().hasUnsavedChanges());
         QCOMPARE(saved.studentCount, duplicate ? 26 : 1);
         QCOMPARE(saved.gradeCounts[1].numericValue(), 0.0);
         // From now on the file is the class's own: Save replaces it without a word.
-        w->session().setUnsavedChanges(true);
+        markEdited(w->session());
         w->commandSave();
         QVERIFY(!w->session().hasUnsavedChanges());
     }

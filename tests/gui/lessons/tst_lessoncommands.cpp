@@ -1,6 +1,7 @@
 #include "filesizelimit.h"
 #include "gui/common/gradetabstrip.h"
 #include "gui/common/screenhost.h"
+#include "gui/documentfixture.h"
 #include "gui/lessons/customperiodsdialog.h"
 #include "gui/lessons/plantextbox.h"
 #include "gui/platform/filechooser.h"
@@ -55,7 +56,7 @@ class TestLessonCommands : public QObject {
         QVERIFY(w.toolbarButton(2)->isEnabled());
         QVERIFY(!w.fileItem(2)->isEnabled());
         QVERIFY(!w.isBusy());
-        QVERIFY(!w.session().plan.isBlankShape());
+        QVERIFY(!w.session().plan().isBlankShape());
     }
 
 private slots:
@@ -118,12 +119,12 @@ private slots:
             QCOMPARE(fileBytes(target), before);
             QVERIFY(w.session().hasUnsavedChanges());
             QVERIFY(editor(w));
-            w.session().setUnsavedChanges(false);
+            w.session().markSaved();
             return;
         }
         QVERIFY(!w.session().hasUnsavedChanges());
         QVERIFY(fileBytes(target).contains("Fractions"));
-        w.session().setUnsavedChanges(true);
+        markEdited(w.session());
         w.commandSave();
         QVERIFY(!w.session().hasUnsavedChanges());
     }
@@ -198,7 +199,7 @@ private slots:
             QTest::keyClick(custom->nameBox(), Qt::Key_Return);
         }
         verifyDocumentOpen(w);
-        QCOMPARE(w.session().plan.periodNames,
+        QCOMPARE(w.session().plan().periodNames,
                  QStringList({"Math", "Read B", "Science an", "Period 4", "Art", "Music", "Gym"}));
         QCOMPARE(editor(w)->periodButton(2)->text(), QStringLiteral("Science an"));
     }
@@ -217,7 +218,7 @@ private slots:
         QVERIFY(dialog);
         QCOMPARE(dialog->nameBox()->text(), QStringLiteral("again"));
         QVERIFY(dialog->customOption()->isChecked());
-        QVERIFY(!w.session().plan.periodNames.contains(QStringLiteral("One")));
+        QVERIFY(!w.session().plan().periodNames.contains(QStringLiteral("One")));
         QVERIFY(!editor(w));
 
         // Ok again starts the names over.
@@ -228,8 +229,8 @@ private slots:
         QCOMPARE(custom->periodLabel()->text(), QStringLiteral("Period 1"));
         for (int p = 0; p < 7; ++p)
             custom->okButton()->click();
-        QCOMPARE(w.session().plan.periodNames.at(0), QStringLiteral("Period 1"));
-        QCOMPARE(w.session().plan.periodNames.at(2), QStringLiteral("Period 3"));
+        QCOMPARE(w.session().plan().periodNames.at(0), QStringLiteral("Period 1"));
+        QCOMPARE(w.session().plan().periodNames.at(2), QStringLiteral("Period 3"));
     }
 
     void duplicateTakesOnlyThePeriodNames() {
@@ -244,9 +245,9 @@ private slots:
         QCOMPARE(seen->nameFilters, QStringList{QStringLiteral("lesson files (*.pln)")});
         QCOMPARE(seen->typedName, QStringLiteral("*.pln"));
         verifyDocumentOpen(w);
-        QCOMPARE(w.session().plan.periodNames.at(0), QStringLiteral("Math"));
+        QCOMPARE(w.session().plan().periodNames.at(0), QStringLiteral("Math"));
         QCOMPARE(editor(w)->periodButton(6)->text(), QStringLiteral("P.E."));
-        QCOMPARE(w.session().plan.planTexts, QStringList(35));
+        QCOMPARE(w.session().plan().planTexts, QStringList(35));
         QCOMPARE(w.session().currentFilePath, QStringLiteral("copy.pln"));
 
         // The first Save writes into the folder the periods came from.
@@ -304,7 +305,7 @@ private slots:
         QCOMPARE(e->textBox(23)->toPlainText(),
                  QStringLiteral("Lab: plant growth\nMeasure, record\nGraph results"));
         QCOMPARE(e->periodCaption(5), QStringLiteral("Art & Music"));
-        QCOMPARE(w.session().plan.planTexts.at(23),
+        QCOMPARE(w.session().plan().planTexts.at(23),
                  QStringLiteral("Lab: plant growth\r\nMeasure, record\r\nGraph results"));
 
         // Saved back unchanged, into the folder it came from.
@@ -413,7 +414,7 @@ private slots:
                      .arg(savedAs));
         verifyNoDocument(w);
         QCOMPARE(int(w.session().activeMode), int(Session::Lessons));
-        QVERIFY(w.session().plan.periodNames.join(QString()).isEmpty());
+        QVERIFY(w.session().plan().periodNames.join(QString()).isEmpty());
         // Nothing was opened that a Save could write back over the class.
         QVERIFY(!w.fileItem(3)->isEnabled());
         QCOMPARE(fileBytes(path), before);
@@ -475,9 +476,11 @@ private slots:
         openPlan(w, path);
         QVERIFY(editor(w));
         // Texts read from a file may be long; 35 of 1000 characters make a file of several write buffers.
-        for (QString& text : w.session().plan.planTexts)
-            text = QString(textLength, u'w');
-        w.session().setUnsavedChanges(true);
+        replacePlan(w.session(), [textLength](LessonPlan& plan) {
+            for (QString& text : plan.planTexts)
+                text = QString(textLength, u'w');
+        });
+        markEdited(w.session());
 
         FileSizeLimit full(static_cast<rlim_t>(limit));
         QVERIFY(full.isActive());
@@ -558,8 +561,10 @@ private slots:
         MainWindow w;
         openPlan(w, path);
         QVERIFY(editor(w));
-        w.session().setUnsavedChanges(true);
-        w.session().plan.planTexts[4] = QStringLiteral("\u4e2d"); // only a damaged plan could hold it
+        markEdited(w.session());
+        replacePlan(w.session(), [](LessonPlan& p) {
+            p.planTexts[4] = QStringLiteral("\u4e2d");
+        }); // only a damaged plan could hold it
         auto message = answerMessageBox(QMessageBox::Ok);
         w.commandSave();
         QVERIFY(message->seen);
@@ -593,7 +598,7 @@ private slots:
         QVERIFY(editor(w));
         dialog->okButton()->click();
         QCOMPARE(w.session().currentFilePath, QStringLiteral("week-multiline.pln"));
-        QCOMPARE(w.session().plan.periodNames.at(0), QStringLiteral("Math"));
+        QCOMPARE(w.session().plan().periodNames.at(0), QStringLiteral("Math"));
         QCOMPARE(w.findChildren<LessonEditorScreen*>().size(), 1);
     }
 
@@ -626,7 +631,7 @@ private slots:
         QCOMPARE(w.session().currentFilePath, QStringLiteral("week-multiline.pln"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for week-multiline.pln"));
         QCOMPARE(w.findChildren<LessonEditorScreen*>().size(), 1);
-        w.session().setUnsavedChanges(true);
+        markEdited(w.session());
         w.commandSave();
         QVERIFY(!w.session().hasUnsavedChanges());
         QCOMPARE(fileBytes(path), fileBytes(fixture(QStringLiteral("week-multiline.pln"))));
@@ -694,8 +699,11 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("caf\u00e9 "));
         QCOMPARE(w.statusBar()->currentMessage(),
                  QStringLiteral("\u0394 cannot be stored in a Quillory file"));
-        custom->okButton()->click();
-        QCOMPARE(w.session().plan.periodNames.at(0), QStringLiteral("caf\u00e9 "));
+        // The names become the plan's when the seventh is given; the others take their default names.
+        for (int period = 1; period <= LessonPlan::PeriodCount; ++period)
+            custom->okButton()->click();
+        QCOMPARE(w.session().plan().periodNames.at(0), QStringLiteral("caf\u00e9 "));
+        QCOMPARE(w.session().plan().periodNames.at(6), QStringLiteral("Period 7"));
     }
 
     // The chooser refuses a name in a folder that does not exist and stays open for another name.

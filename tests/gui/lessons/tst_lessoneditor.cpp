@@ -1,5 +1,6 @@
 #include "core/printing/twips.h"
 #include "gui/common/screenhost.h"
+#include "gui/documentfixture.h"
 #include "gui/lessons/plantextbox.h"
 #include "gui/platform/textboxlines.h"
 #include "lessontesthelp.h"
@@ -103,7 +104,7 @@ private slots:
 
     void anAmpersandInAPeriodNameStaysText() {
         w_->screens().closeAll();
-        w_->session().plan.periodNames[1] = QStringLiteral("Art & Music");
+        replacePlan(w_->session(), [](LessonPlan& p) { p.periodNames[1] = QStringLiteral("Art & Music"); });
         e_ = showLessonEditor(w_->context());
         QCOMPARE(e_->periodButton(1)->text(), QStringLiteral("Art && Music"));
         QCOMPARE(e_->periodCaption(1), QStringLiteral("Art & Music"));
@@ -222,7 +223,7 @@ private slots:
     void doubleQuoteIsTypedAsAnApostrophe() {
         QTest::keyClicks(e_->textBox(3), QStringLiteral("Read \"Frog\" aloud"));
         QCOMPARE(e_->textBox(3)->toPlainText(), QStringLiteral("Read 'Frog' aloud"));
-        QCOMPARE(w_->session().plan.planTexts.at(3), QStringLiteral("Read 'Frog' aloud"));
+        QCOMPARE(w_->session().plan().planTexts.at(3), QStringLiteral("Read 'Frog' aloud"));
         QVERIFY(w_->session().hasUnsavedChanges());
         w_->commandSave();
         const QList<QByteArray> records =
@@ -235,24 +236,30 @@ private slots:
         QTest::keyClicks(e_->textBox(0), QStringLiteral("one"));
         QTest::keyClick(e_->textBox(0), Qt::Key_Return);
         QTest::keyClicks(e_->textBox(0), QStringLiteral("two"));
-        QCOMPARE(w_->session().plan.planTexts.at(0), QStringLiteral("one\r\ntwo"));
+        QCOMPARE(w_->session().plan().planTexts.at(0), QStringLiteral("one\r\ntwo"));
     }
 
     void keysThatChangeTheTextMarkTheChange_data() {
         QTest::addColumn<int>("key");
+        QTest::addColumn<int>("position");
         QTest::addColumn<int>("unsaved");
-        QTest::newRow("Delete") << int(Qt::Key_Delete) << 1;
-        QTest::newRow("arrow") << int(Qt::Key_Left) << 0;
-        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 1;
-        QTest::newRow("Enter") << int(Qt::Key_Return) << 1;
-        QTest::newRow("letter") << int(Qt::Key_A) << 1;
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << 1 << 1;
+        QTest::newRow("arrow") << int(Qt::Key_Left) << 1 << 0;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 1 << 1;
+        QTest::newRow("Backspace at the start") << int(Qt::Key_Backspace) << 0 << 0;
+        QTest::newRow("Delete at the end") << int(Qt::Key_Delete) << 3 << 0;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << 1 << 1;
+        QTest::newRow("letter") << int(Qt::Key_A) << 1 << 1;
     }
     void keysThatChangeTheTextMarkTheChange() {
         QFETCH(int, key);
+        QFETCH(int, position);
         QFETCH(int, unsaved);
         e_->textBox(2)->setPlanText(QStringLiteral("abc")); // filled by the program: no change
         QVERIFY(!w_->session().hasUnsavedChanges());
-        e_->textBox(2)->moveCursor(QTextCursor::Start);
+        QTextCursor cursor = e_->textBox(2)->textCursor();
+        cursor.setPosition(position);
+        e_->textBox(2)->setTextCursor(cursor);
         QTest::keyClick(e_->textBox(2), Qt::Key(key));
         QCOMPARE(w_->session().hasUnsavedChanges(), unsaved == 1);
     }
@@ -261,7 +268,7 @@ private slots:
         PlanTextBox* box = e_->textBox(6);
         QTest::keyClicks(box, QString(200, u'x'));
         QCOMPARE(box->toPlainText().size(), 180);
-        QCOMPARE(w_->session().plan.planTexts.at(6).size(), 180);
+        QCOMPARE(w_->session().plan().planTexts.at(6).size(), 180);
 
         // A pasted text is cut to what still fits; a line break counts two.
         box->clear();
@@ -315,7 +322,7 @@ private slots:
             QApplication::sendEvent(box, &composed);
         }
         QCOMPARE(box->toPlainText(), QString(175, u'y') + QString(5, u'z'));
-        QCOMPARE(w_->session().plan.planTexts.at(5).size(), 180);
+        QCOMPARE(w_->session().plan().planTexts.at(5).size(), 180);
         QCOMPARE(w_->statusBar()->currentMessage(),
                  QStringLiteral("At most 180 characters fit in this box; the rest was left out"));
     }
@@ -347,7 +354,7 @@ private slots:
 
         QCOMPARE(w_->session().currentFilePath, QStringLiteral("lessons2.pln"));
         QCOMPARE(w_->windowTitle(), QStringLiteral("Quillory for lessons2.pln"));
-        QCOMPARE(w_->session().plan.planTexts, QStringList(35));
+        QCOMPARE(w_->session().plan().planTexts, QStringList(35));
         QCOMPARE(e_->textBox(34)->toPlainText(), QString());
         QCOMPARE(e_->periodButton(3)->text(), QStringLiteral("Period 4"));
         QVERIFY(w_->session().hasUnsavedChanges());
@@ -365,7 +372,7 @@ private slots:
         QVERIFY(fileBytes(QDir(folder_).filePath(QStringLiteral("week.pln"))).contains("\"Keep me\""));
         QCOMPARE(w_->session().currentFilePath, QStringLiteral("next.pln"));
         QVERIFY(!w_->session().hasUnsavedChanges());
-        QCOMPARE(w_->session().plan.planTexts.at(0), QString());
+        QCOMPARE(w_->session().plan().planTexts.at(0), QString());
     }
 
     void clearCancelChangesNothing() {
@@ -373,7 +380,7 @@ private slots:
         auto question = answerMessageBox(QMessageBox::Cancel);
         e_->clearButton()->click();
         QVERIFY(question->seen);
-        QCOMPARE(w_->session().plan.planTexts.at(0), QStringLiteral("Stays"));
+        QCOMPARE(w_->session().plan().planTexts.at(0), QStringLiteral("Stays"));
         QCOMPARE(w_->session().currentFilePath, QStringLiteral("week.pln"));
     }
 
@@ -393,7 +400,7 @@ private slots:
         e_->clearButton()->click();
         for (int i = 0; i < LessonPlan::TextCount; ++i) {
             QCOMPARE(e_->textBox(i)->toPlainText(), QStringLiteral("t%1").arg(i));
-            QCOMPARE(w_->session().plan.planTexts.at(i), QStringLiteral("t%1").arg(i));
+            QCOMPARE(w_->session().plan().planTexts.at(i), QStringLiteral("t%1").arg(i));
         }
         QCOMPARE(w_->session().currentFilePath, QStringLiteral("week.pln"));
         QCOMPARE(w_->windowTitle(), QStringLiteral("Quillory for week.pln"));
@@ -423,7 +430,7 @@ private slots:
         QVERIFY(refusal->seen);
         QCOMPARE(*secondPrompt, QStringLiteral("\n\n\n\nFILE NAME (8 characters max.)"));
         QVERIFY2(!refusal->text.isEmpty(), "the refusal says what is wrong");
-        QCOMPARE(w_->session().plan.planTexts.at(0), QStringLiteral("Stays"));
+        QCOMPARE(w_->session().plan().planTexts.at(0), QStringLiteral("Stays"));
         QCOMPARE(w_->session().currentFilePath, QStringLiteral("week.pln"));
         const QStringList left = QDir(QDir(folder_).filePath(QStringLiteral(".."))).entryList(QDir::Files);
         QVERIFY(!left.contains(QStringLiteral("evil.pln")));
@@ -472,7 +479,7 @@ private slots:
             QTest::keySequence(box, QKeySequence::Redo);
         }
         QVERIFY(box->toPlainText() != QStringLiteral("Fractions") || how == u"redo");
-        QCOMPARE(w_->session().plan.planTexts.at(5), box->planText());
+        QCOMPARE(w_->session().plan().planTexts.at(5), box->planText());
         QVERIFY(w_->session().hasUnsavedChanges());
 
         auto question = answerMessageBox(QMessageBox::Cancel);
@@ -482,7 +489,7 @@ private slots:
     }
 
     void aTextSetByTheProgramIsNoChange() {
-        w_->session().plan.planTexts[0] = QStringLiteral("From the file");
+        replacePlan(w_->session(), [](LessonPlan& p) { p.planTexts[0] = QStringLiteral("From the file"); });
         e_->fillFromPlan();
         QCOMPARE(e_->textBox(0)->toPlainText(), QStringLiteral("From the file"));
         QVERIFY(!w_->session().hasUnsavedChanges());
@@ -519,7 +526,7 @@ private slots:
         e_->clearButton()->click();
         QVERIFY(failure->seen);
         QCOMPARE(e_->textBox(0)->toPlainText(), QStringLiteral("Keep"));
-        QCOMPARE(w_->session().plan.planTexts.at(0), QStringLiteral("Keep"));
+        QCOMPARE(w_->session().plan().planTexts.at(0), QStringLiteral("Keep"));
         QCOMPARE(w_->session().currentFilePath, QStringLiteral("week.pln"));
         QVERIFY(w_->session().hasUnsavedChanges());
     }

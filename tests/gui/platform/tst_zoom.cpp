@@ -308,7 +308,7 @@ private slots:
         Zoom::change(100);
         QCOMPARE(w.windowHandle()->handle()->geometry().size(), logical);
         QCOMPARE(linesOf(box), lines);
-        w.session().setUnsavedChanges(false);
+        w.session().markSaved();
     }
 
     // Printouts are laid out for the page, not the screen: the zoom changes nothing in them.

@@ -110,7 +110,8 @@ private slots:
         OpenClass c;
         QVERIFY(c.open());
         c.grid->selectStudent(editGridStudent);
-        c.w->session().book.averages.assign(c.w->session().book.averages.size(), ValueCell());
+        for (int student = 0; student < c.w->session().book().studentCount; ++student)
+            c.w->session().classDocument().storeAverage(student, ValueCell());
         ClassReportDialog* dialog = c.printDialog();
         QVERIFY(dialog);
         QPointer<ClassReportDialog> alive(dialog);

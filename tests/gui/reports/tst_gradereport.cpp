@@ -3,6 +3,7 @@
 // and Print and Close from the main window.
 
 #include "core/printing/printer.h"
+#include "gui/documentfixture.h"
 #include "gui/platform/textboxlines.h"
 #include "reporttesthelp.h"
 
@@ -373,12 +374,12 @@ private slots:
     void closeReturnsToGradesMode() {
         ReportScreen r;
         QVERIFY(r.openReport());
-        r.w->session().setUnsavedChanges(true);
+        markEdited(r.w->session());
         r.w->commandClose(); // no save prompt: the class stays open
         QVERIFY(r.w->screens().find<GradeReportScreen>() == nullptr);
         QCOMPARE(r.w->screens().active(), r.grid);
         QCOMPARE(r.w->session().activeMode, Session::Grades);
-        QCOMPARE(r.w->session().book.studentCount, 3);
+        QCOMPARE(r.w->session().book().studentCount, 3);
         for (int button : {4, 5, 7})
             QVERIFY(r.w->toolbarButton(button)->isEnabled());
         QVERIFY(r.w->fileItem(2)->isEnabled());
@@ -393,7 +394,7 @@ private slots:
         QVERIFY(!child<QCheckBox>(fresh, QStringLiteral("Check1"))->isChecked());
         QCOMPARE(child<QPlainTextEdit>(fresh, QStringLiteral("txtcomment"))->toPlainText(),
                  QStringLiteral("comments"));
-        r.w->session().setUnsavedChanges(false);
+        r.w->session().markSaved();
     }
 };
 
