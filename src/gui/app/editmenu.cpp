@@ -1,6 +1,7 @@
 #include "gui/app/editmenu.h"
 
 #include "core/session/session.h"
+#include "gui/app/toolbaricons.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -8,6 +9,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QToolBar>
+#include <utility>
 
 namespace {
 
@@ -66,6 +69,19 @@ QWidget* EditMenu::boxWithOwnStep(bool redo) {
     return (redo ? text->isRedoAvailable() : text->isUndoAvailable()) ? focus : nullptr;
 }
 
+void EditMenu::addToolbarButtons(QToolBar* bar, QAction* before) {
+    bar->insertSeparator(before)->setObjectName(QStringLiteral("Toolbar1_editseparator"));
+    undoButton_ = new QAction(ToolbarIcons::icon(QStringLiteral("undo")), QStringLiteral("Undo"), bar);
+    undoButton_->setObjectName(QStringLiteral("Toolbar1_undo"));
+    redoButton_ = new QAction(ToolbarIcons::icon(QStringLiteral("redo")), QStringLiteral("Redo"), bar);
+    redoButton_->setObjectName(QStringLiteral("Toolbar1_redo"));
+    bar->insertAction(before, undoButton_);
+    bar->insertAction(before, redoButton_);
+    connect(undoButton_, &QAction::triggered, this, &EditMenu::undo);
+    connect(redoButton_, &QAction::triggered, this, &EditMenu::redo);
+    update();
+}
+
 void EditMenu::update() {
     const EditableDocument& doc = document();
     // While a box has typing of its own to take back, the items speak of it.
@@ -83,6 +99,16 @@ void EditMenu::update() {
     else
         redo_->setText(doc.canRedo() ? QStringLiteral("&Redo ") + escaped(doc.redoText())
                                      : QStringLiteral("&Redo"));
+    // The buttons say what the items say, without the access key.
+    for (auto [button, item] : {std::pair{undoButton_, undo_}, std::pair{redoButton_, redo_}}) {
+        if (!button)
+            continue;
+        button->setEnabled(item->isEnabled());
+        QString tip = item->text();
+        tip.remove(0, 1); // the leading "&" of "&Undo" and "&Redo"
+        button->setToolTip(QLatin1Char(' ') + tip.replace(QStringLiteral("&&"), QStringLiteral("&")) +
+                           QLatin1Char(' '));
+    }
 }
 
 void EditMenu::undo() {

@@ -6,6 +6,7 @@ class EditableDocument;
 class QAction;
 class QEvent;
 class QMenu;
+class QToolBar;
 class QWidget;
 class Session;
 
@@ -20,6 +21,9 @@ public:
 
     QAction* undoAction() const { return undo_; }
     QAction* redoAction() const { return redo_; }
+    // Puts the toolbar's Undo and Redo buttons (Toolbar1_undo, Toolbar1_redo) into bar before before,
+    // enabled as the menu items are and with the step as their tip.
+    void addToolbarButtons(QToolBar* bar, QAction* before);
 
     void undo();
     void redo();
@@ -37,4 +41,6 @@ private:
     QWidget* window_;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
+    QAction* undoButton_ = nullptr;
+    QAction* redoButton_ = nullptr;
 };

@@ -20,8 +20,9 @@ QList<int> sides() {
 QStringList names() {
     return {QStringLiteral("backup"), QStringLiteral("delete"),  QStringLiteral("grades"),
             QStringLiteral("leave"),  QStringLiteral("lessons"), QStringLiteral("new"),
-            QStringLiteral("open"),   QStringLiteral("print"),   QStringLiteral("restore"),
-            QStringLiteral("save"),   QStringLiteral("saveas")};
+            QStringLiteral("open"),   QStringLiteral("print"),   QStringLiteral("redo"),
+            QStringLiteral("restore"), QStringLiteral("save"),   QStringLiteral("saveas"),
+            QStringLiteral("undo")};
 }
 
 QString drawingPath(const QString& name) {

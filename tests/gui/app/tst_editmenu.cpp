@@ -154,6 +154,20 @@ private slots:
         QCOMPARE(item("mnuredo")->text(),
                  QStringLiteral("&Redo Grade 1 of %1 for Adams, Amy").arg(ClassDocument::categoryName(1)));
 
+        // The toolbar's buttons follow the items and do the same.
+        QAction* undoButton = item("Toolbar1_undo");
+        QAction* redoButton = item("Toolbar1_redo");
+        QVERIFY(undoButton && redoButton);
+        QVERIFY(!undoButton->isEnabled());
+        QVERIFY(redoButton->isEnabled());
+        QCOMPARE(redoButton->toolTip(),
+                 QStringLiteral(" Redo Grade 1 of %1 for Adams, Amy ").arg(ClassDocument::categoryName(1)));
+        QVERIFY(!redoButton->icon().isNull());
+        redoButton->trigger();
+        QCOMPARE(scores()->cellText(1, 0), QStringLiteral("10"));
+        undoButton->trigger();
+        QCOMPARE(scores()->cellText(1, 0), QStringLiteral("90"));
+
         press(QKeySequence::Redo);
         QCOMPARE(scores()->cellText(1, 0), QStringLiteral("10"));
         QCOMPARE(average()->text(), lowered);

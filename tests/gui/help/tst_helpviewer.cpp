@@ -109,6 +109,14 @@ private slots:
                             << "help.html";
         QTest::newRow("a new file over an old one") << "Replace it?"
                                                     << "commands.html";
+        QTest::newRow("undo") << "undo"
+                              << "undo.html";
+        QTest::newRow("redo") << "Redo"
+                              << "undo.html";
+        QTest::newRow("undo key") << "Ctrl+Z"
+                                  << "undo.html";
+        QTest::newRow("edit menu") << "Edit menu"
+                                   << "undo.html";
     }
 
     void aKeywordLeadsToItsPage() {
@@ -155,6 +163,8 @@ private slots:
                               << "Making Quillory larger or smaller";
         QTest::newRow("command line") << "commandline.html"
                                       << "Starting Quillory from a command line";
+        QTest::newRow("undo") << "undo.html"
+                              << "Undo and Redo: taking back a change";
     }
     void theNewPagesAreInTheContentsAndTheIndex() {
         QFETCH(QString, page);
