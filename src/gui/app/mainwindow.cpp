@@ -213,6 +213,7 @@ void MainWindow::buildMenus() {
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("mnuedit"));
     editMenu_ = new EditMenu(session_, this, edit);
+    editMenu_->addToolbarButtons(findChild<QToolBar*>(QStringLiteral("Toolbar1")), toolbarButtons_[11]);
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("opt"));
