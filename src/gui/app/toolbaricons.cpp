@@ -18,10 +18,10 @@ QList<int> sides() {
 }
 
 QStringList names() {
-    return {QStringLiteral("backup"), QStringLiteral("delete"),  QStringLiteral("grades"),
-            QStringLiteral("leave"),  QStringLiteral("lessons"), QStringLiteral("new"),
-            QStringLiteral("open"),   QStringLiteral("print"),   QStringLiteral("redo"),
-            QStringLiteral("restore"), QStringLiteral("save"),   QStringLiteral("saveas"),
+    return {QStringLiteral("backup"),  QStringLiteral("delete"),  QStringLiteral("grades"),
+            QStringLiteral("leave"),   QStringLiteral("lessons"), QStringLiteral("new"),
+            QStringLiteral("open"),    QStringLiteral("print"),   QStringLiteral("redo"),
+            QStringLiteral("restore"), QStringLiteral("save"),    QStringLiteral("saveas"),
             QStringLiteral("undo")};
 }
 

@@ -9,6 +9,7 @@
 #include "gui/grades/gradegrid.h"
 #include "testutil.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -273,6 +274,30 @@ private slots:
             QCOMPARE(s.book().grades(2, 2, i).display(), QStringLiteral("x"));
             QCOMPARE(s.book().grades(1, 6, i).display(), QStringLiteral("60"));
         }
+    }
+
+    // The whole run, from Continue to its end, is one step: nothing can be undone while it runs, and its
+    // Undo takes back every grade and count, leaving the class as its file has it.
+    void aRunIsUndoneInOneStep() {
+        Entry s;
+        QVERIFY(s.start(classFile(QStringLiteral("undo.grd"), 2, {{1, 1}})));
+        const Gradebook before = s.book();
+        auto* undo = s.w->findChild<QAction*>(QStringLiteral("mnuundo"));
+        QVERIFY(undo);
+        s.typeQuantity(1, QStringLiteral("1"));
+        QTest::mouseClick(s.button("cmdselectready"), Qt::LeftButton);
+        s.typeGrade(QStringLiteral("70"));
+        QVERIFY(!undo->isEnabled());
+        s.typeGrade(QStringLiteral("75"));
+        QCOMPARE(s.gradeBox()->text(), QStringLiteral("end"));
+        QCOMPARE(s.book().grades(2, 1, 1).display(), QStringLiteral("75"));
+        QVERIFY(undo->isEnabled());
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Grade Entry"));
+        undo->trigger();
+        QCOMPARE(s.book().gradeCounts[1], before.gradeCounts[1]);
+        QVERIFY(s.book().grades(2, 1, 0).isEmpty());
+        QVERIFY(s.book().grades(2, 1, 1).isEmpty());
+        QVERIFY(!s.w->session().hasUnsavedChanges());
     }
 
     void continueWithNothingEndsAtOnce() {
