@@ -40,7 +40,7 @@ bool ClassDocument::load(const std::function<bool(Gradebook&)>& read) {
     book_.giveFullShape();
     const bool ok = read(book_);
     if (!ok)
-        book_.empty();
+        book_.makeEmpty();
     startHistory();
     return ok;
 }

@@ -85,7 +85,7 @@ void Gradebook::giveFullShape() {
     touchedEnd_ = 0;
 }
 
-void Gradebook::empty() {
+void Gradebook::makeEmpty() {
     studentCount = 0;
     categoryNames = QStringList(1);
     weights.assign(1, ValueCell());

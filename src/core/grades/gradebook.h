@@ -26,7 +26,7 @@ public:
     QStringList studentNames;        // 0..45, students in list order
     std::vector<ValueCell> averages; // 0..45, styled averages; never stored in the file
 
-    Gradebook() { empty(); }
+    Gradebook() { makeEmpty(); }
 
     // Grade number g (1..45) of category c (1..11) for student s (0..44).
     ValueCell& grades(int g, int c, int s);
@@ -34,8 +34,8 @@ public:
 
     // Every slot present and empty; the student count is left as it is.
     void giveFullShape();
-    // The emptied shape, with no students: what is left after Close or a refused open.
-    void empty();
+    // Gives the emptied shape, with no students: what is left after Close or a refused open.
+    void makeEmpty();
     bool isFullShape() const { return weights.size() == CategoryCount + 1; }
 
     // The grade count of category c as a loop bound: its value taken as a whole number; never more than

@@ -24,8 +24,8 @@ public:
         periodNames = QStringList(PeriodCount);
         planTexts = QStringList(TextCount);
     }
-    // The no-document shape: one empty element each.
-    void empty() {
+    // Gives the no-document shape: one empty element each.
+    void makeEmpty() {
         periodNames = QStringList(1);
         planTexts = QStringList(1);
     }

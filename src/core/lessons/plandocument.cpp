@@ -34,7 +34,7 @@ void PlanDocument::reset(LessonPlan plan) {
 
 void PlanDocument::clear() {
     LessonPlan none;
-    none.empty();
+    none.makeEmpty();
     resetTo(std::move(none));
 }
 

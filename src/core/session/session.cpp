@@ -38,15 +38,15 @@ void Session::closeDocuments() {
 QString Session::documentSavePath() {
     if (documentFolder.isEmpty())
         documentFolder = QDir::currentPath();
-    return QDir(documentFolder).filePath(currentFilePath);
+    return QDir(documentFolder).filePath(documentFileName);
 }
 
 void Session::setDocumentFromChosenFile(const QString& fullPath, const QString& fileTitle) {
-    currentFilePath = fileTitle.isEmpty() ? QFileInfo(fullPath).fileName() : fileTitle;
+    documentFileName = fileTitle.isEmpty() ? QFileInfo(fullPath).fileName() : fileTitle;
     documentFolder = QFileInfo(fullPath).absolutePath();
 }
 
 void Session::setNewDocumentName(const QString& fileName) {
-    currentFilePath = fileName;
+    documentFileName = fileName;
     documentFolder.clear();
 }

@@ -18,13 +18,13 @@
 class Session : public QObject {
     Q_OBJECT
 public:
-    enum Mode : std::int16_t { NoMode = 0, Grades = 1, Lessons = 2, GradeReport = 3 };
+    enum Mode : std::int16_t { NoMode = 0, Grades = 1, Lessons = 2 };
 
     explicit Session(QObject* parent = nullptr);
 
     Mode activeMode = NoMode;
-    QString currentFilePath; // the open document's file name, without folder
-    QString documentFolder;  // the folder that goes with currentFilePath; empty until first chosen or saved
+    QString documentFileName; // the open document's file name, without folder
+    QString documentFolder;   // the folder that goes with documentFileName; empty until first chosen or saved
 
     // The profile, read from and written to the settings store by ProfileStore.
     QString school;
@@ -53,7 +53,7 @@ public:
     // Both documents emptied, with empty histories: no document is open.
     void closeDocuments();
 
-    // Where Save writes the open document: its folder and currentFilePath. A document that has no folder
+    // Where Save writes the open document: its folder and documentFileName. A document that has no folder
     // yet takes the process's current folder, which from then on stays its folder.
     QString documentSavePath();
     // Names the document after a file chosen in the file chooser: fileTitle (or, when empty, the bare name
@@ -62,8 +62,12 @@ public:
     // Names a new document; its folder is decided by its first Save.
     void setNewDocumentName(const QString& fileName);
 
+    // The profile's fields were changed and stored: the windows showing them follow.
+    void announceProfileChanged() { emit profileChanged(); }
+
 signals:
     void unsavedChangesChanged(bool changed);
+    void profileChanged();
 
 private:
     void updateUnsavedChanges();

@@ -389,7 +389,6 @@ void MainWindow::enterDocumentOpenState() {
 
 void MainWindow::enterNoDocumentState() {
     statusNotes_->clear();
-    session_.closeDocuments();
     for (Command c : {Command::New, Command::Open, Command::Restore, Command::Delete})
         setCommandEnabled(c, true);
     for (Command c : {Command::Save, Command::SaveAs, Command::Print, Command::Backup, Command::Close})
@@ -403,7 +402,7 @@ void MainWindow::enterNoDocumentState() {
 }
 
 void MainWindow::setDocumentCaption() {
-    setWindowTitle(AppTitle + QStringLiteral(" for ") + session_.currentFilePath);
+    setWindowTitle(AppTitle + QStringLiteral(" for ") + session_.documentFileName);
 }
 
 void MainWindow::setTitleCaption() {
@@ -476,12 +475,9 @@ void MainWindow::commandPrint() {
         lessonCommands_->showPrintDialog();
         return;
     }
-    if (session_.activeMode == Session::GradeReport) {
-        auto* report = screens_->find<GradeReportScreen>();
-        if (report && Messages::printerOn(this)) {
-            report->printButton()->setFocus();
-            report->printButton()->click();
-        }
+    if (auto* report = gradeReportInFront()) {
+        if (Messages::printerOn(this))
+            report->print();
         return;
     }
     // The class reports read the stored averages, so they are brought up to date first.
@@ -509,7 +505,7 @@ void MainWindow::commandDelete() {
             // The file of the open document, if it has one yet.
             if (!screens_->active() || session_.documentFolder.isEmpty())
                 return QString();
-            return QDir(session_.documentFolder).filePath(session_.currentFilePath);
+            return QDir(session_.documentFolder).filePath(session_.documentFileName);
         });
     deletionDialog_->show();
     deletionDialog_->raise();
@@ -518,9 +514,7 @@ void MainWindow::commandDelete() {
 
 void MainWindow::commandExport() {
     // The Grade Report screen works on the open class too, so Export acts there as on the Edit Grid.
-    const bool classOpen =
-        session_.activeMode == Session::Grades || session_.activeMode == Session::GradeReport;
-    if (classOpen && exportItem_->isEnabled())
+    if (session_.activeMode == Session::Grades && exportItem_->isEnabled())
         gradeCommands_->exportTable();
 }
 
@@ -610,6 +604,10 @@ bool MainWindow::confirmExit() {
                          QMessageBox::Critical, QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
+GradeReportScreen* MainWindow::gradeReportInFront() const {
+    return qobject_cast<GradeReportScreen*>(screens_->active());
+}
+
 void MainWindow::commandExit() {
     if (!confirmExit())
         return;
@@ -618,20 +616,16 @@ void MainWindow::commandExit() {
 }
 
 void MainWindow::commandClose() {
-    if (session_.activeMode == Session::GradeReport) {
+    if (auto* report = gradeReportInFront()) {
         // Closes the Grade Report alone; the class stays open under the Edit Grid.
-        if (auto* report = screens_->find<GradeReportScreen>()) {
-            report->setNormalTabLooks();
-            report->closeButton()->setFocus();
-            report->closeButton()->click();
-        }
+        report->closeScreen();
         return;
     }
     const QString title =
         session_.activeMode == Session::Grades ? QStringLiteral("Edit Grid") : QStringLiteral("Plans");
     if (session_.hasUnsavedChanges()) {
         const auto answer = Messages::ask(
-            this, session_.currentFilePath + QStringLiteral(" has changed.\n\nSave current changes?"), title,
+            this, session_.documentFileName + QStringLiteral(" has changed.\n\nSave current changes?"), title,
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question,
             QMessageBox::Yes);
         if (answer == QMessageBox::Cancel)
@@ -646,6 +640,7 @@ void MainWindow::commandClose() {
     screens_->closeAll();
     gradeTabs_->hide();
     setTitleCaption();
+    session_.closeDocuments();
     enterNoDocumentState();
 }
 

@@ -21,6 +21,7 @@ class LessonCommands;
 class BackupCommands;
 class FileDeletionDialog;
 class HelpViewer;
+class GradeReportScreen;
 class AboutDialog;
 class Printer;
 class ScreenHost;
@@ -112,6 +113,8 @@ private:
     void onTabReleased(int tab);
     void onTabClicked(int tab);
     bool confirmExit();
+    // The Grade Report screen when it is the working screen in front, else nullptr.
+    GradeReportScreen* gradeReportInFront() const;
 
     Session session_;
     FileChooser* chooser_ = nullptr;

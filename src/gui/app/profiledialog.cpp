@@ -5,7 +5,6 @@
 #include "gui/common/elidedlineedit.h"
 #include "gui/common/screenhost.h"
 #include "gui/common/windowhost.h"
-#include "gui/reports/gradereportscreen.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -115,10 +114,8 @@ void ProfileDialog::keyPressEvent(QKeyEvent* event) {
 
 void ProfileDialog::accept() {
     hide();
-    // The Grade Report screen, when active, shows the profile too.
-    if (context_.session.activeMode == Session::GradeReport)
-        if (auto* report = context_.host.screens().find<GradeReportScreen>())
-            report->refreshProfile();
+    // The Grade Report screen shows the profile too.
+    context_.session.announceProfileChanged();
     close();
 }
 

@@ -76,19 +76,19 @@ bool saveDocument(const ScreenContext& context, const DocumentWriter& write) {
         // A new document's first Save: its name was typed, not chosen, so a file of that name in the
         // current folder is another document. It is replaced only when the teacher says so.
         const QString folder = QDir::currentPath();
-        const QFileInfo target(QDir(folder).filePath(session.currentFilePath));
+        const QFileInfo target(QDir(folder).filePath(session.documentFileName));
         if (target.exists() || target.isSymLink()) {
             QWidget* parent = context.host.dialogParent();
             const auto answer =
                 Messages::ask(parent,
                               QStringLiteral("%1 already exists in %2. Replace it?")
-                                  .arg(session.currentFilePath, QDir::toNativeSeparators(folder)),
+                                  .arg(session.documentFileName, QDir::toNativeSeparators(folder)),
                               QStringLiteral("Save"), QMessageBox::Yes | QMessageBox::No,
                               QMessageBox::Warning, QMessageBox::No);
             if (answer != QMessageBox::Yes) {
                 Messages::ask(parent,
                               QStringLiteral("%1 was not saved.\nUse Save As to save it under another name.")
-                                  .arg(session.currentFilePath),
+                                  .arg(session.documentFileName),
                               QStringLiteral("Save"), QMessageBox::Ok, QMessageBox::Information,
                               QMessageBox::Ok);
                 return false;

@@ -24,7 +24,7 @@ public:
     // The window that dialogs and message boxes belong to.
     virtual QWidget* dialogParent() = 0;
 
-    // Caption "Quillory for <currentFilePath>", or the application title alone.
+    // Caption "Quillory for <documentFileName>", or the application title alone.
     virtual void setDocumentCaption() = 0;
     virtual void setTitleCaption() = 0;
 

@@ -34,14 +34,14 @@ void BackupCommands::backup() {
     // A class backup hands the chooser back with the class file's name, whatever the outcome.
     const auto restoreChooserName = [&] {
         if (!lessons)
-            chooser.fileName = session.currentFilePath;
+            chooser.fileName = session.documentFileName;
     };
 
-    const QString proposed = proposedName(session.currentFilePath, extension);
+    const QString proposed = proposedName(session.documentFileName, extension);
     if (proposed.isEmpty()) {
         Messages::fileError(parent, Messages::SaveFailed,
                             QStringLiteral("The name \"%1\" is too short to form a backup name.")
-                                .arg(session.currentFilePath));
+                                .arg(session.documentFileName));
         return;
     }
     chooser.dialogTitle = QStringLiteral("BackUp (floppy recommended)");

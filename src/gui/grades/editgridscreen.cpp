@@ -427,7 +427,7 @@ void EditGridScreen::dropGrade() {
     const Gradebook& book = session().book();
     const QString text = book.categoryNames.value(editRow) + QStringLiteral(" grade # ") +
                          QString::number(editColumn + 1) + QStringLiteral(" will be dropped") + QChar(10) +
-                         QStringLiteral("for all students in ") + session().currentFilePath +
+                         QStringLiteral("for all students in ") + session().documentFileName +
                          QStringLiteral(".") + QChar(10) + QStringLiteral("Permanantly when file is saved.");
     const auto answer =
         Messages::ask(this, text, QStringLiteral("Drop a Grade"), QMessageBox::Ok | QMessageBox::Cancel,

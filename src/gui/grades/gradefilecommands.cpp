@@ -65,7 +65,7 @@ void GradeFileCommands::exportTable() {
     chooser.filter = QStringLiteral("CSV files|*.csv");
     chooser.filterIndex = 1;
     chooser.fileName =
-        QFileInfo(context_.session.currentFilePath).completeBaseName() + QStringLiteral(".csv");
+        QFileInfo(context_.session.documentFileName).completeBaseName() + QStringLiteral(".csv");
     QString error;
     if (!chooser.showSave(error))
         return; // a cancel ends Export quietly
@@ -74,7 +74,7 @@ void GradeFileCommands::exportTable() {
     const Session& session = context_.session;
     const QString classPath =
         QDir(session.documentFolder.isEmpty() ? QDir::currentPath() : session.documentFolder)
-            .filePath(session.currentFilePath);
+            .filePath(session.documentFileName);
     QWidget* parent = context_.host.dialogParent();
     if (const QString refusal = ExportTarget::refusal(classPath, path); !refusal.isEmpty()) {
         Messages::fileError(parent, Messages::SaveFailed, refusal);

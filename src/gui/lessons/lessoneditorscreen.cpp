@@ -390,13 +390,13 @@ QString LessonEditorScreen::askNewName() {
 
 void LessonEditorScreen::print(const LessonPrintRequest& request) {
     lastPrintRequest_ = request;
-    printButton_->setFocus(Qt::OtherFocusReason);
-    printButton_->click();
+    printPlan();
 }
 
+// Prints the week of the last request; also what the hidden print button does.
 void LessonEditorScreen::printPlan() {
     printLessonPlan(context(), *this, lastPrintRequest_);
-    // The print button lies hidden; the user goes on in the box last used.
+    // The hidden button may have taken the focus; the user goes on in the box last used.
     if (printButton_->hasFocus())
         textBoxes_[focusTextIndex_]->setFocus(Qt::OtherFocusReason);
 }

@@ -94,7 +94,7 @@ ClassReportDialog::Choice ClassReportDialog::choice() const {
 void ClassReportDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // The class name is the file name less its extension, cut to the box's length.
-    const QString file = QFileInfo(context_.session.currentFilePath).fileName();
+    const QString file = QFileInfo(context_.session.documentFileName).fileName();
     classNameBox_->setText(file.left(file.size() - 4));
     classNameBox_->setFocus(Qt::ActiveWindowFocusReason);
 }

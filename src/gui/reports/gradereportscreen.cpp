@@ -221,6 +221,8 @@ void GradeReportScreen::buildFrames() {
     connect(printButton_, &QPushButton::clicked, this, &GradeReportScreen::print);
     connect(closeButton_, &QPushButton::pressed, this, &GradeReportScreen::setNormalTabLooks);
     connect(closeButton_, &QPushButton::clicked, this, [this] { host().screens().close(this); });
+    // The profile changed in the profile dialog shows in the form at once.
+    connect(&context().session, &Session::profileChanged, this, &GradeReportScreen::refreshProfile);
 }
 
 void GradeReportScreen::load() {
@@ -242,7 +244,6 @@ void GradeReportScreen::activate() {
     dateLabel_->setText(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
     tag.clear();
     refreshProfile();
-    session().activeMode = Session::GradeReport;
     if (session().school.isEmpty())
         schoolBox_->setFocus();
     else
@@ -253,7 +254,6 @@ void GradeReportScreen::unload() {
     host().gradeTabs().setCaptionEnabled(GradeTabStrip::GradeEntry, true);
     for (auto command : {WindowHost::Command::Save, WindowHost::Command::SaveAs, WindowHost::Command::Backup})
         host().setCommandEnabled(command, true);
-    session().activeMode = Session::Grades;
 }
 
 void GradeReportScreen::refreshProfile() {
@@ -420,6 +420,11 @@ GradeReportForm GradeReportScreen::form() const {
         for (int n = 0; n < textBoxLineCount(commentBox_); ++n)
             f.commentLines << textBoxLine(commentBox_, n);
     return f;
+}
+
+void GradeReportScreen::closeScreen() {
+    setNormalTabLooks();
+    host().screens().close(this);
 }
 
 void GradeReportScreen::print() {

@@ -41,6 +41,10 @@ public:
     void refreshProfile();
     // The grade tabs' normal look: Edit Grid selected, Grade Report not.
     void setNormalTabLooks();
+    // Prints the progress report as the form shows it (File Print, the PRINT button).
+    void print();
+    // Closes the screen; the class stays open under the Edit Grid (File Close, the Close button).
+    void closeScreen();
 
 protected:
     void load() override;
@@ -60,7 +64,6 @@ private:
     void showConduct(bool shown);
     void clearConduct();
     void clearForm();
-    void print();
     // Whether the comment box still holds its initial "comments", unedited.
     bool commentUntouched() const;
     QCheckBox* addCheck(QWidget* parent, const char* name, const QString& caption, int x, int y);

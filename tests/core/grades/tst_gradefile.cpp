@@ -477,7 +477,7 @@ private slots:
 
     void emptiedShapeHasOnlySlotZero() {
         Gradebook book = twoStudents();
-        book.empty();
+        book.makeEmpty();
         QCOMPARE(book.studentCount, 0);
         QCOMPARE(book.weights.size(), std::size_t(1));
         QCOMPARE(book.studentNames.size(), 1);

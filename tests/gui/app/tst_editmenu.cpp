@@ -286,7 +286,7 @@ private slots:
         w_->show();
         w_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w_.get()));
-        w_->session().currentFilePath = QStringLiteral("week.pln");
+        w_->session().documentFileName = QStringLiteral("week.pln");
         w_->session().planDocument().newPlan();
         w_->enterDocumentOpenState();
         LessonEditorScreen* editor = showLessonEditor(w_->context());

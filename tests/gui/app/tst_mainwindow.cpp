@@ -164,12 +164,20 @@ private slots:
         QVERIFY(!addStudent->isEnabled());
     }
 
-    void noDocumentStateEmptiesTheData() {
+    void closeEmptiesTheDocuments() {
         MainWindow w;
-        w.session().classDocument().newClass();
-        w.session().planDocument().newPlan();
-        w.enterNoDocumentState();
+        w.commandGradesMode();
+        w.session().classDocument().newClass({QStringLiteral("Adams, Amy")});
+        w.session().documentFileName = QStringLiteral("math.grd");
+        w.enterDocumentOpenState();
+        w.commandClose();
         QVERIFY(!w.session().book().isFullShape());
+        QCOMPARE(w.session().book().studentCount, 0);
+        QVERIFY(!w.session().classDocument().canUndo());
+        w.session().planDocument().newPlan();
+        w.commandLessonsMode();
+        w.enterDocumentOpenState();
+        w.commandClose();
         QCOMPARE(w.session().plan().planTexts.size(), 1);
     }
 
@@ -346,7 +354,7 @@ private slots:
             b.giveFullShape();
             b.studentCount = 3;
         });
-        w.session().currentFilePath = QStringLiteral("math.grd");
+        w.session().documentFileName = QStringLiteral("math.grd");
         w.setDocumentCaption();
         w.enterDocumentOpenState();
         markEdited(w.session());
@@ -372,14 +380,14 @@ private slots:
             QVERIFY(!w.session().hasUnsavedChanges());
             // Mode and name survive Close.
             QCOMPARE(w.session().activeMode, Session::Grades);
-            QCOMPARE(w.session().currentFilePath, QStringLiteral("math.grd"));
+            QCOMPARE(w.session().documentFileName, QStringLiteral("math.grd"));
         }
     }
 
     void closeInLessonsModeTitlesThePromptPlans() {
         MainWindow w;
         w.session().planDocument().newPlan();
-        w.session().currentFilePath = QStringLiteral("week.pln");
+        w.session().documentFileName = QStringLiteral("week.pln");
         w.enterDocumentOpenState();
         markEdited(w.session());
         auto seen = answerMessageBox(QMessageBox::No);

@@ -149,7 +149,7 @@ private slots:
 
         // The document keeps its identity: caption, name, folder and the unsaved flag.
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for ") + name);
-        QCOMPARE(w.session().currentFilePath, name);
+        QCOMPARE(w.session().documentFileName, name);
         QVERIFY(w.session().hasUnsavedChanges());
         QVERIFY(!w.isBusy());
 
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(seen->typedName, grades ? QStringLiteral("*.bup") : QStringLiteral("*.lbk"));
 
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for ") + backup);
-        QCOMPARE(w.session().currentFilePath, backup);
+        QCOMPARE(w.session().documentFileName, backup);
         QVERIFY(w.toolbarButton(7)->isEnabled());
         QVERIFY(!w.toolbarButton(8)->isEnabled());
         QVERIFY(!w.isBusy());

@@ -661,7 +661,7 @@ void TestEditGrid::largestClass() {
     }
     s.w->session().classDocument().reset(std::move(largest));
     const Gradebook& book = s.w->session().book();
-    s.w->session().currentFilePath = QStringLiteral("big.grd");
+    s.w->session().documentFileName = QStringLiteral("big.grd");
     s.w->enterDocumentOpenState();
     showEditGrid(s.w->context());
     s.screen = s.w->screens().find<EditGridScreen>();

@@ -55,7 +55,7 @@ private slots:
         QCOMPARE(seen->nameFilters, QStringList{QStringLiteral("grade files (*.grd)")});
         QCOMPARE(seen->typedName, QStringLiteral("*.grd"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for two-students.grd"));
-        QCOMPARE(w.session().currentFilePath, QStringLiteral("two-students.grd"));
+        QCOMPARE(w.session().documentFileName, QStringLiteral("two-students.grd"));
         QCOMPARE(w.session().book().studentCount, 2);
         QCOMPARE(w.session().book().studentNames[0], QStringLiteral("Student A"));
         QVERIFY(w.fileItem(2)->isEnabled());
@@ -108,7 +108,7 @@ private slots:
         QVERIFY(w.toolbarButton(3)->isEnabled());
         QVERIFY(!w.fileItem(2)->isEnabled());
         QVERIFY(!w.isBusy());
-        QCOMPARE(w.session().currentFilePath, name); // the chosen name is kept
+        QCOMPARE(w.session().documentFileName, name); // the chosen name is kept
         if (isFile)
             QCOMPARE(fileBytes(path), before);
     }
@@ -292,7 +292,7 @@ private slots:
         QVERIFY(seen->seen);
         QCOMPARE(fileBytes(target.filePath(written)), fileBytes(fixture(QStringLiteral("two-students.grd"))));
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for orig.grd"));
-        QCOMPARE(w.session().currentFilePath, QStringLiteral("orig.grd"));
+        QCOMPARE(w.session().documentFileName, QStringLiteral("orig.grd"));
         QVERIFY(w.session().hasUnsavedChanges());
     }
 

@@ -95,7 +95,7 @@ private slots:
         QVERIFY(w);
         answerNew(*w, QString(), false, sorted);
         QCOMPARE(w->windowTitle(), QStringLiteral("Quillory for untitled.grd"));
-        QCOMPARE(w->session().currentFilePath, QStringLiteral("untitled.grd"));
+        QCOMPARE(w->session().documentFileName, QStringLiteral("untitled.grd"));
         auto* screen = w->screens().find<NameEntryScreen>();
         QVERIFY(screen);
         QCOMPARE(screen->objectName(), QStringLiteral("listform"));
@@ -184,7 +184,7 @@ private slots:
         QVERIFY(screen);
         QCOMPARE(screen->list()->count(), 30);
         QCOMPARE(child<QLabel>(screen, QStringLiteral("lbldisplay"))->text(), QStringLiteral("30"));
-        QCOMPARE(w->session().currentFilePath, QStringLiteral("copy.grd"));
+        QCOMPARE(w->session().documentFileName, QStringLiteral("copy.grd"));
         QTest::mouseClick(button(screen, "cmdendenter"), Qt::LeftButton);
         QTest::qWait(0);
         w->commandSave();

@@ -70,7 +70,7 @@ private slots:
         MainWindow w;
         QVERIFY(newPlan(w, QStringLiteral("week")));
         verifyDocumentOpen(w);
-        QCOMPARE(w.session().currentFilePath, QStringLiteral("week.pln"));
+        QCOMPARE(w.session().documentFileName, QStringLiteral("week.pln"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for week.pln"));
         QVERIFY(!w.session().hasUnsavedChanges());
         QTRY_VERIFY(!shownWindow(QStringLiteral("Form1")));
@@ -150,21 +150,21 @@ private slots:
         QVERIFY(dialog->defaultOption()->isChecked());
         QTest::keyClicks(dialog->nameBox(), typed);
         dialog->okButton()->click();
-        QCOMPARE(w.session().currentFilePath, fileName);
+        QCOMPARE(w.session().documentFileName, fileName);
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for ") + fileName);
         verifyDocumentOpen(w);
     }
 
     void newCancelLeavesNoPlan() {
         MainWindow w;
-        w.session().currentFilePath = QStringLiteral("before.pln");
+        w.session().documentFileName = QStringLiteral("before.pln");
         w.commandNew();
         auto* dialog = shownWindow<NewPlanDialog>(QStringLiteral("Form1"));
         QVERIFY(dialog);
         QTest::keyClick(dialog->nameBox(), Qt::Key_Escape);
         QVERIFY(!shownWindow(QStringLiteral("Form1")));
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory"));
-        QCOMPARE(w.session().currentFilePath, QStringLiteral("before.pln"));
+        QCOMPARE(w.session().documentFileName, QStringLiteral("before.pln"));
         verifyNoDocument(w);
     }
 
@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(w.session().plan().periodNames.at(0), QStringLiteral("Math"));
         QCOMPARE(editor(w)->periodButton(6)->text(), QStringLiteral("P.E."));
         QCOMPARE(w.session().plan().planTexts, QStringList(35));
-        QCOMPARE(w.session().currentFilePath, QStringLiteral("copy.pln"));
+        QCOMPARE(w.session().documentFileName, QStringLiteral("copy.pln"));
 
         // The first Save writes into the folder the periods came from.
         w.commandSave();
@@ -299,7 +299,7 @@ private slots:
         verifyDocumentOpen(w);
         QVERIFY(!w.gradeTabs().isVisible());
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for week-multiline.pln"));
-        QCOMPARE(w.session().currentFilePath, QStringLiteral("week-multiline.pln"));
+        QCOMPARE(w.session().documentFileName, QStringLiteral("week-multiline.pln"));
         QVERIFY(!w.session().hasUnsavedChanges());
         LessonEditorScreen* e = editor(w);
         QCOMPARE(e->textBox(23)->toPlainText(),
@@ -360,7 +360,7 @@ private slots:
         QVERIFY2(message->text.startsWith(mentions), qPrintable(message->text));
         verifyNoDocument(w);
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory"));
-        QCOMPARE(w.session().currentFilePath, QFileInfo(path).fileName());
+        QCOMPARE(w.session().documentFileName, QFileInfo(path).fileName());
         QCOMPARE(fileBytes(path), before);
     }
 
@@ -543,7 +543,7 @@ private slots:
         QCOMPARE(seen->acceptMode, QFileDialog::AcceptSave);
         const QByteArray copy = fileBytes(QDir(other).filePath(written));
         QVERIFY(copy.contains("\"New text\"\r\n"));
-        QCOMPARE(w.session().currentFilePath, QStringLiteral("week-multiline.pln"));
+        QCOMPARE(w.session().documentFileName, QStringLiteral("week-multiline.pln"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for week-multiline.pln"));
         QVERIFY(w.session().hasUnsavedChanges());
         QCOMPARE(QDir::currentPath(), other);
@@ -597,7 +597,7 @@ private slots:
         openPlan(w, path);
         QVERIFY(editor(w));
         dialog->okButton()->click();
-        QCOMPARE(w.session().currentFilePath, QStringLiteral("week-multiline.pln"));
+        QCOMPARE(w.session().documentFileName, QStringLiteral("week-multiline.pln"));
         QCOMPARE(w.session().plan().periodNames.at(0), QStringLiteral("Math"));
         QCOMPARE(w.findChildren<LessonEditorScreen*>().size(), 1);
     }
@@ -628,7 +628,7 @@ private slots:
         }
         QTRY_VERIFY(!custom);
         QVERIFY(!shownWindow<NewPlanDialog>(QStringLiteral("Form1")));
-        QCOMPARE(w.session().currentFilePath, QStringLiteral("week-multiline.pln"));
+        QCOMPARE(w.session().documentFileName, QStringLiteral("week-multiline.pln"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for week-multiline.pln"));
         QCOMPARE(w.findChildren<LessonEditorScreen*>().size(), 1);
         markEdited(w.session());
@@ -674,7 +674,7 @@ private slots:
         dialog->nameBox()->setText(QStringLiteral("good"));
         dialog->okButton()->click();
         QVERIFY(editor(w));
-        QCOMPARE(w.session().currentFilePath, QStringLiteral("good.pln"));
+        QCOMPARE(w.session().documentFileName, QStringLiteral("good.pln"));
         w.commandSave();
         QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("good.pln"))));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"good.pln"});

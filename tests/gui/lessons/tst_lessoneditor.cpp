@@ -352,7 +352,7 @@ private slots:
         QCOMPARE(question->buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         QCOMPARE(*prompt, QStringLiteral("\n\n\n\nFILE NAME (8 characters max.)"));
 
-        QCOMPARE(w_->session().currentFilePath, QStringLiteral("lessons2.pln"));
+        QCOMPARE(w_->session().documentFileName, QStringLiteral("lessons2.pln"));
         QCOMPARE(w_->windowTitle(), QStringLiteral("Quillory for lessons2.pln"));
         QCOMPARE(w_->session().plan().planTexts, QStringList(35));
         QCOMPARE(e_->textBox(34)->toPlainText(), QString());
@@ -370,7 +370,7 @@ private slots:
         answerInputBox(QStringLiteral("next"));
         e_->clearButton()->click();
         QVERIFY(fileBytes(QDir(folder_).filePath(QStringLiteral("week.pln"))).contains("\"Keep me\""));
-        QCOMPARE(w_->session().currentFilePath, QStringLiteral("next.pln"));
+        QCOMPARE(w_->session().documentFileName, QStringLiteral("next.pln"));
         QVERIFY(!w_->session().hasUnsavedChanges());
         QCOMPARE(w_->session().plan().planTexts.at(0), QString());
     }
@@ -381,7 +381,7 @@ private slots:
         e_->clearButton()->click();
         QVERIFY(question->seen);
         QCOMPARE(w_->session().plan().planTexts.at(0), QStringLiteral("Stays"));
-        QCOMPARE(w_->session().currentFilePath, QStringLiteral("week.pln"));
+        QCOMPARE(w_->session().documentFileName, QStringLiteral("week.pln"));
     }
 
     // Without a new name nothing is emptied: the week stays under its own name, and the next Save
@@ -402,7 +402,7 @@ private slots:
             QCOMPARE(e_->textBox(i)->toPlainText(), QStringLiteral("t%1").arg(i));
             QCOMPARE(w_->session().plan().planTexts.at(i), QStringLiteral("t%1").arg(i));
         }
-        QCOMPARE(w_->session().currentFilePath, QStringLiteral("week.pln"));
+        QCOMPARE(w_->session().documentFileName, QStringLiteral("week.pln"));
         QCOMPARE(w_->windowTitle(), QStringLiteral("Quillory for week.pln"));
         w_->commandSave();
         QVERIFY(fileBytes(QDir(folder_).filePath(QStringLiteral("week.pln"))).contains("\"t34\""));
@@ -431,7 +431,7 @@ private slots:
         QCOMPARE(*secondPrompt, QStringLiteral("\n\n\n\nFILE NAME (8 characters max.)"));
         QVERIFY2(!refusal->text.isEmpty(), "the refusal says what is wrong");
         QCOMPARE(w_->session().plan().planTexts.at(0), QStringLiteral("Stays"));
-        QCOMPARE(w_->session().currentFilePath, QStringLiteral("week.pln"));
+        QCOMPARE(w_->session().documentFileName, QStringLiteral("week.pln"));
         const QStringList left = QDir(QDir(folder_).filePath(QStringLiteral(".."))).entryList(QDir::Files);
         QVERIFY(!left.contains(QStringLiteral("evil.pln")));
     }
@@ -527,7 +527,7 @@ private slots:
         QVERIFY(failure->seen);
         QCOMPARE(e_->textBox(0)->toPlainText(), QStringLiteral("Keep"));
         QCOMPARE(w_->session().plan().planTexts.at(0), QStringLiteral("Keep"));
-        QCOMPARE(w_->session().currentFilePath, QStringLiteral("week.pln"));
+        QCOMPARE(w_->session().documentFileName, QStringLiteral("week.pln"));
         QVERIFY(w_->session().hasUnsavedChanges());
     }
 

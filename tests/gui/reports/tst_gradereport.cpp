@@ -69,7 +69,7 @@ private slots:
         ReportScreen r;
         QVERIFY(r.openReport());
         QCOMPARE(r.w->screens().active(), r.screen);
-        QCOMPARE(r.w->session().activeMode, Session::GradeReport);
+        QCOMPARE(r.w->session().activeMode, Session::Grades); // the report is a screen of the open class
         QVERIFY(r.screen->tag.isEmpty());
         for (int button : {4, 5, 7})
             QVERIFY(!r.w->toolbarButton(button)->isEnabled());
