@@ -30,21 +30,19 @@ bool writeTo(const ScreenContext& context, const QString& path, const DocumentWr
 
 OpenOutcome openDocumentFile(const ScreenContext& context, const QString& title, const QString& filter,
                              bool nameDocument, const DocumentReader& read) {
-    FileChooser& chooser = context.chooser;
-    chooser.dialogTitle = title;
-    chooser.flags = FileChooser::PathMustExist;
-    chooser.fileName = filter.mid(filter.indexOf(u'|') + 1);
-    chooser.filter = filter;
-    chooser.filterIndex = 2;
-
-    QString error;
-    if (!chooser.showOpen(error)) {
-        if (error == FileChooser::CancelText)
-            return OpenOutcome::Cancelled;
-        Messages::fileError(context.host.dialogParent(), Messages::OpenFailed, error);
+    FileRequest request;
+    request.title = title;
+    request.filter = filter;
+    request.startName = filter.mid(filter.indexOf(u'|') + 1);
+    request.folderMustExist = true;
+    const FileChoice choice = context.chooser.chooseToOpen(request);
+    if (choice.isCancelled())
+        return OpenOutcome::Cancelled;
+    if (!choice.isChosen()) {
+        Messages::fileError(context.host.dialogParent(), Messages::OpenFailed, choice.failure);
         return OpenOutcome::Failed;
     }
-    return readDocumentFile(context, chooser.fileName, chooser.fileTitle, nameDocument, read);
+    return readDocumentFile(context, choice.path, choice.fileName, nameDocument, read);
 }
 
 OpenOutcome readDocumentFile(const ScreenContext& context, const QString& path, const QString& fileTitle,
@@ -103,17 +101,15 @@ bool saveDocument(const ScreenContext& context, const DocumentWriter& write) {
 
 void saveDocumentAs(const ScreenContext& context, const QString& filter, const QString& extension,
                     const DocumentWriter& write) {
-    FileChooser& chooser = context.chooser;
-    chooser.dialogTitle = QStringLiteral("Save As");
-    chooser.flags = FileChooser::OverwritePrompt;
-    chooser.filter = filter;
-    chooser.filterIndex = 2;
-
-    QString error;
-    if (!chooser.showSave(error))
+    FileRequest request;
+    request.title = QStringLiteral("Save As");
+    request.filter = filter;
+    request.askBeforeReplacing = true;
+    const FileChoice choice = context.chooser.chooseToSave(request);
+    if (!choice.isChosen())
         return; // a cancel ends Save As quietly
-    const QString path = DataFile::withExtension(chooser.fileName, extension);
-    if (!chooser.confirmReplace(path))
+    const QString path = DataFile::withExtension(choice.path, extension);
+    if (!context.chooser.confirmReplace(path, choice, request))
         return;
     writeTo(context, path, write);
 }

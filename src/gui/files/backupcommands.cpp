@@ -34,7 +34,7 @@ void BackupCommands::backup() {
     // A class backup hands the chooser back with the class file's name, whatever the outcome.
     const auto restoreChooserName = [&] {
         if (!lessons)
-            chooser.fileName = session.documentFileName;
+            chooser.setLastName(session.documentFileName);
     };
 
     const QString proposed = proposedName(session.documentFileName, extension);
@@ -44,21 +44,21 @@ void BackupCommands::backup() {
                                 .arg(session.documentFileName));
         return;
     }
-    chooser.dialogTitle = QStringLiteral("BackUp (floppy recommended)");
-    chooser.flags = FileChooser::OverwritePrompt;
-    chooser.fileName = proposed;
-    chooser.filter = lessons ? PlanBackupFilter : ClassBackupFilter;
-    chooser.filterIndex = 2;
-
-    QString error;
-    if (!chooser.showSave(error)) {
+    FileRequest request;
+    request.title = QStringLiteral("BackUp (floppy recommended)");
+    request.filter = lessons ? PlanBackupFilter : ClassBackupFilter;
+    request.startName = proposed;
+    request.askBeforeReplacing = true;
+    const FileChoice choice = chooser.chooseToSave(request);
+    if (!choice.isChosen()) {
         restoreChooserName();
-        if (error != FileChooser::CancelText)
-            Messages::fileError(parent, Messages::SaveFailed, error);
+        if (!choice.isCancelled())
+            Messages::fileError(parent, Messages::SaveFailed, choice.failure);
         return;
     }
-    const QString path = DataFile::withExtension(chooser.fileName, extension);
-    if (!chooser.confirmReplace(path)) {
+    const QString path = DataFile::withExtension(choice.path, extension);
+    QString error;
+    if (!chooser.confirmReplace(path, choice, request)) {
         restoreChooserName();
         return;
     }

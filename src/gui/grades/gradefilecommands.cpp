@@ -57,19 +57,17 @@ void GradeFileCommands::load(const std::function<OpenOutcome(const DocumentReade
 }
 
 void GradeFileCommands::exportTable() {
-    FileChooser& chooser = context_.chooser;
-    chooser.dialogTitle = QStringLiteral("Export");
     // The chooser does not ask before replacing: a name that may not take the table is refused first, and
     // only then is "Replace?" asked.
-    chooser.flags = 0;
-    chooser.filter = QStringLiteral("CSV files|*.csv");
-    chooser.filterIndex = 1;
-    chooser.fileName =
+    FileRequest request;
+    request.title = QStringLiteral("Export");
+    request.filter = QStringLiteral("CSV files|*.csv");
+    request.startName =
         QFileInfo(context_.session.documentFileName).completeBaseName() + QStringLiteral(".csv");
-    QString error;
-    if (!chooser.showSave(error))
+    const FileChoice choice = context_.chooser.chooseToSave(request);
+    if (!choice.isChosen())
         return; // a cancel ends Export quietly
-    const QString path = DataFile::withExtension(chooser.fileName, QStringLiteral(".csv"));
+    const QString path = DataFile::withExtension(choice.path, QStringLiteral(".csv"));
     // Never over the open class's file (where its Save writes), another document or a pipe.
     const Session& session = context_.session;
     const QString classPath =
@@ -84,10 +82,11 @@ void GradeFileCommands::exportTable() {
         Messages::ask(
             parent,
             QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
-            chooser.dialogTitle, QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning,
+            request.title, QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning,
             QMessageBox::No) != QMessageBox::Yes)
         return;
     context_.host.setBusy(true);
+    QString error;
     const bool written =
         DataFile::write(path, CsvExport::classTable(session.book(), session.averageStyle), error);
     context_.host.setBusy(false);

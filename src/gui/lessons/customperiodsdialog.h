@@ -21,7 +21,6 @@ public:
 
     // The number of period names taken so far, 0 to 7.
     std::int16_t namesTaken = 0;
-    QStringList periodNames_; // the names given so far, period 1 first
 
     QLabel* periodLabel() const { return periodLabel_; }
     QLineEdit* nameBox() const { return nameBox_; }
@@ -42,6 +41,7 @@ private:
 
     ScreenContext context_;
     QPointer<NewPlanDialog> newDialog_; // hidden while this dialog is up
+    QStringList periodNames_;           // the names given so far, period 1 first
     QLabel* periodLabel_ = nullptr;
     QLineEdit* nameBox_ = nullptr;
     QPushButton* okButton_ = nullptr;

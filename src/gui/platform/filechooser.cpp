@@ -11,64 +11,67 @@ FileChooser::FileChooser(QWidget* owner) : QObject(owner), owner_(owner) {
     setObjectName(QStringLiteral("CMDialog2"));
 }
 
-bool FileChooser::showOpen(QString& failure) {
-    return run(false, failure);
+FileChoice FileChooser::chooseToOpen(const FileRequest& request) {
+    return run(false, request);
 }
 
-bool FileChooser::showSave(QString& failure) {
-    return run(true, failure);
+FileChoice FileChooser::chooseToSave(const FileRequest& request) {
+    return run(true, request);
 }
 
-bool FileChooser::run(bool save, QString& failure) {
-    ChooserDialog dialog(owner_, dialogTitle);
+FileChoice FileChooser::run(bool save, const FileRequest& request) {
+    ChooserDialog dialog(owner_, request.title);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // An open choice needs only an existing folder: a missing file fails when the caller opens it.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(flags & OverwritePrompt));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.askBeforeReplacing);
 
-    const qsizetype bar = filter.indexOf(u'|');
+    const qsizetype bar = request.filter.indexOf(u'|');
     if (bar >= 0) {
-        const QString description = filter.left(bar);
-        const QString pattern = filter.mid(bar + 1);
+        const QString description = request.filter.left(bar);
+        const QString pattern = request.filter.mid(bar + 1);
         // The description already names the pattern; Qt reads the pattern from the parentheses.
         dialog.setNameFilter(
             description.contains(u'(') ? description : description + QStringLiteral(" (") + pattern + u')');
     }
 
-    // The initial name: a pattern such as "*.grd", or the full path of the last choice.
-    const QFileInfo initial(fileName);
-    if (!fileName.isEmpty() && !initial.isRelative() && initial.dir().exists()) {
+    // The initial name: a pattern such as "*.grd", a bare name, or the full path of the last choice.
+    const QString startName = request.startName.isEmpty() ? lastName_ : request.startName;
+    const QFileInfo initial(startName);
+    if (!startName.isEmpty() && !initial.isRelative() && initial.dir().exists()) {
         dialog.setDirectory(initial.dir());
         dialog.selectFile(initial.fileName());
     } else {
         dialog.setDirectory(QDir::current());
-        if (!fileName.isEmpty())
-            dialog.selectFile(fileName);
+        if (!startName.isEmpty())
+            dialog.selectFile(startName);
     }
 
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        failure = CancelText;
-        return false;
-    }
+    FileChoice choice;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return choice;
     const QFileInfo chosen(dialog.selectedFiles().constFirst());
-    if (flags & PathMustExist && !chosen.dir().exists()) {
-        failure =
+    if (request.folderMustExist && !chosen.dir().exists()) {
+        choice.outcome = FileChoice::Outcome::Failed;
+        choice.failure =
             QStringLiteral("The folder %1 does not exist.").arg(QDir::toNativeSeparators(chosen.path()));
-        return false;
+        return choice;
     }
-    fileName = chosen.absoluteFilePath();
-    fileTitle = chosen.fileName();
+    choice.outcome = FileChoice::Outcome::Chosen;
+    choice.path = chosen.absoluteFilePath();
+    choice.fileName = chosen.fileName();
+    lastName_ = choice.path;
     QDir::setCurrent(chosen.absolutePath());
-    failure.clear();
-    return true;
+    return choice;
 }
 
-bool FileChooser::confirmReplace(const QString& finalPath) {
+bool FileChooser::confirmReplace(const QString& finalPath, const FileChoice& choice,
+                                 const FileRequest& request) {
     const QFileInfo target(finalPath);
-    if (!(flags & OverwritePrompt) || !target.exists() ||
-        target.absoluteFilePath() == QFileInfo(fileName).absoluteFilePath())
+    if (!request.askBeforeReplacing || !target.exists() ||
+        target.absoluteFilePath() == QFileInfo(choice.path).absoluteFilePath())
         return true;
-    QMessageBox box(QMessageBox::Warning, dialogTitle,
+    QMessageBox box(QMessageBox::Warning, request.title,
                     QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(target.fileName()),
                     QMessageBox::Yes | QMessageBox::No, owner_);
     box.setDefaultButton(QMessageBox::No);

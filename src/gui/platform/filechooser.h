@@ -5,36 +5,51 @@
 
 class QWidget;
 
-// The one file chooser of the application. It keeps its properties between uses, so a caller that does
-// not set fileName sees the name of the last use. A confirmed choice sets fileName (full path) and
-// fileTitle (bare name) and makes the chosen file's folder the process's current folder. A cancel is the
-// failure "Cancel was selected.".
+// What the file chooser was asked for: its title, the "description|pattern" filter, the name it starts
+// from (a pattern such as "*.grd", a bare name, or a full path; empty for the name of its last use), and
+// whether the chosen file's folder must exist or a file that exists is asked about before it is replaced.
+struct FileRequest {
+    QString title;
+    QString filter;
+    QString startName;
+    bool folderMustExist = false;
+    bool askBeforeReplacing = false;
+};
+
+// The outcome of one use of the file chooser.
+struct FileChoice {
+    enum class Outcome { Chosen, Cancelled, Failed };
+    Outcome outcome = Outcome::Cancelled;
+    QString path;     // the chosen file, full path
+    QString fileName; // the same without folder
+    QString failure;  // why the choice failed, readable
+
+    bool isChosen() const { return outcome == Outcome::Chosen; }
+    bool isCancelled() const { return outcome == Outcome::Cancelled; }
+};
+
+// The one file chooser of the application. A confirmed choice makes the chosen file's folder the
+// process's current folder and is the name the next use starts from when its request names none.
 class FileChooser : public QObject {
     Q_OBJECT
 public:
-    static constexpr int PathMustExist = 2048;
-    static constexpr int OverwritePrompt = 2;
-    static inline const QString CancelText = QStringLiteral("Cancel was selected.");
-
     explicit FileChooser(QWidget* owner);
 
-    QString dialogTitle;
-    int flags = 0;
-    QString fileName;
-    QString filter; // "description|pattern"
-    int filterIndex = 0;
-    QString fileTitle;
-
-    // Run the chooser; true for a confirmed choice, false with failure set otherwise.
-    bool showOpen(QString& failure);
-    bool showSave(QString& failure);
+    FileChoice chooseToOpen(const FileRequest& request);
+    FileChoice chooseToSave(const FileRequest& request);
 
     // After a save choice, the caller may add an extension to the chosen name. When that names another
     // file that already exists, the chooser's question before replacing it is asked again for that file;
     // true when the file may be written.
-    bool confirmReplace(const QString& finalPath);
+    bool confirmReplace(const QString& finalPath, const FileChoice& choice, const FileRequest& request);
+
+    // The name the next use starts from when its request names none: the last choice's full path, or
+    // the name a command handed back.
+    QString lastName() const { return lastName_; }
+    void setLastName(const QString& name) { lastName_ = name; }
 
 private:
-    bool run(bool save, QString& failure);
+    FileChoice run(bool save, const FileRequest& request);
     QWidget* owner_;
+    QString lastName_;
 };

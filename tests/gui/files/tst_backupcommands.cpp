@@ -169,7 +169,7 @@ private slots:
         w.commandBackup();
         QVERIFY(backup->seen);
         QVERIFY(QFile::exists(QDir(floppy).filePath(QStringLiteral("b.bup"))));
-        QCOMPARE(w.chooser().fileName, QStringLiteral("class1.grd"));
+        QCOMPARE(w.chooser().lastName(), QStringLiteral("class1.grd"));
 
         auto saveAs = answerFileDialog(QString());
         w.commandSaveAs();
