@@ -44,6 +44,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <optional>
 #include <tuple>
 
 static void initResources() {
@@ -53,16 +54,48 @@ static void initResources() {
 
 namespace {
 
+using Command = WindowHost::Command;
+
+// A toolbar button: its place (Toolbar1_N), picture and tip, what it does, and the command whose enabled
+// state it shows (none for Leave).
 struct ToolbarButton {
     int position;
     const char* icon;
     const char* tooltip;
+    void (MainWindow::*act)();
+    std::optional<Command> command;
 };
 
 const ToolbarButton PushButtons[] = {
-    {2, "new", " New "},         {3, "open", " Open "},     {4, "save", " Save "},
-    {5, "saveas", " Save As "},  {6, "print", " Print "},   {7, "backup", " Backup "},
-    {8, "restore", " Restore "}, {9, "delete", " Delete "}, {10, "leave", " Leave "},
+    {2, "new", " New ", &MainWindow::commandNew, Command::New},
+    {3, "open", " Open ", &MainWindow::commandOpen, Command::Open},
+    {4, "save", " Save ", &MainWindow::commandSave, Command::Save},
+    {5, "saveas", " Save As ", &MainWindow::commandSaveAs, Command::SaveAs},
+    {6, "print", " Print ", &MainWindow::commandPrint, Command::Print},
+    {7, "backup", " Backup ", &MainWindow::commandBackup, Command::Backup},
+    {8, "restore", " Restore ", &MainWindow::commandRestore, Command::Restore},
+    {9, "delete", " Delete ", &MainWindow::commandDelete, Command::Delete},
+    {10, "leave", " Leave ", &MainWindow::commandExit, std::nullopt},
+};
+
+// A File menu item (mnufileitem_N): its caption (none for a separator), what it does and its command.
+struct FileItem {
+    int index;
+    const char* caption;
+    void (MainWindow::*act)();
+    std::optional<Command> command;
+};
+
+const FileItem FileItems[] = {
+    {0, "&New", &MainWindow::commandNew, Command::New},
+    {1, "&Open", &MainWindow::commandOpen, Command::Open},
+    {2, "&Save", &MainWindow::commandSave, Command::Save},
+    {3, "Save &As", &MainWindow::commandSaveAs, Command::SaveAs},
+    {4, nullptr, nullptr, std::nullopt},
+    {5, "&Print", &MainWindow::commandPrint, Command::Print},
+    {6, nullptr, nullptr, std::nullopt},
+    {10, "&Close", &MainWindow::commandClose, Command::Close},
+    {11, "E&xit", &MainWindow::commandExit, std::nullopt},
 };
 
 } // namespace
@@ -111,43 +144,38 @@ void MainWindow::buildToolbar() {
     bar->setIconSize(QSize(ToolbarIcons::Side, ToolbarIcons::Side));
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
-    toolbarButtons_[1] = bar->addSeparator();
+    const auto place = [](QAction* action, int position) {
+        action->setObjectName(QStringLiteral("Toolbar1_%1").arg(position));
+        return action;
+    };
+    place(bar->addSeparator(), 1);
     for (const ToolbarButton& b : PushButtons) {
-        QAction* action = bar->addAction(ToolbarIcons::icon(QLatin1String(b.icon)), QString());
+        QAction* action =
+            place(bar->addAction(ToolbarIcons::icon(QLatin1String(b.icon)), QString()), b.position);
         action->setToolTip(QString::fromLatin1(b.tooltip));
         action->setText(QString::fromLatin1(b.tooltip).trimmed());
-        toolbarButtons_[b.position] = action;
+        connect(action, &QAction::triggered, this, b.act);
+        if (b.command)
+            controls_[*b.command][0] = action;
     }
     auto* placeholder = new QWidget(bar);
     placeholder->setFixedWidth(Twips::toPixels(800));
-    toolbarButtons_[11] = bar->addWidget(placeholder);
+    toolbarSpacer_ = place(bar->addWidget(placeholder), 11);
 
     modeGroup_ = new QActionGroup(this);
     modeGroup_->setExclusive(true);
-    toolbarButtons_[12] =
-        bar->addAction(ToolbarIcons::icon(QStringLiteral("lessons")), QStringLiteral("Lessons"));
-    toolbarButtons_[12]->setToolTip(QStringLiteral(" Lessons "));
-    toolbarButtons_[13] =
-        bar->addAction(ToolbarIcons::icon(QStringLiteral("grades")), QStringLiteral("Grades"));
-    toolbarButtons_[13]->setToolTip(QStringLiteral(" Grades"));
-    for (int i : {12, 13}) {
-        toolbarButtons_[i]->setCheckable(true);
-        modeGroup_->addAction(toolbarButtons_[i]);
+    lessonsButton_ =
+        place(bar->addAction(ToolbarIcons::icon(QStringLiteral("lessons")), QStringLiteral("Lessons")), 12);
+    lessonsButton_->setToolTip(QStringLiteral(" Lessons "));
+    gradesButton_ =
+        place(bar->addAction(ToolbarIcons::icon(QStringLiteral("grades")), QStringLiteral("Grades")), 13);
+    gradesButton_->setToolTip(QStringLiteral(" Grades"));
+    for (QAction* mode : {lessonsButton_, gradesButton_}) {
+        mode->setCheckable(true);
+        modeGroup_->addAction(mode);
     }
-    for (int i = 1; i <= 13; ++i)
-        toolbarButtons_[i]->setObjectName(QStringLiteral("Toolbar1_%1").arg(i));
-
-    connect(toolbarButtons_[2], &QAction::triggered, this, &MainWindow::commandNew);
-    connect(toolbarButtons_[3], &QAction::triggered, this, &MainWindow::commandOpen);
-    connect(toolbarButtons_[4], &QAction::triggered, this, &MainWindow::commandSave);
-    connect(toolbarButtons_[5], &QAction::triggered, this, &MainWindow::commandSaveAs);
-    connect(toolbarButtons_[6], &QAction::triggered, this, &MainWindow::commandPrint);
-    connect(toolbarButtons_[7], &QAction::triggered, this, &MainWindow::commandBackup);
-    connect(toolbarButtons_[8], &QAction::triggered, this, &MainWindow::commandRestore);
-    connect(toolbarButtons_[9], &QAction::triggered, this, &MainWindow::commandDelete);
-    connect(toolbarButtons_[10], &QAction::triggered, this, &MainWindow::commandExit);
-    connect(toolbarButtons_[12], &QAction::triggered, this, &MainWindow::commandLessonsMode);
-    connect(toolbarButtons_[13], &QAction::triggered, this, &MainWindow::commandGradesMode);
+    connect(lessonsButton_, &QAction::triggered, this, &MainWindow::commandLessonsMode);
+    connect(gradesButton_, &QAction::triggered, this, &MainWindow::commandGradesMode);
 
     // The date panel: white on black at the right end of the top bar.
     auto* stretch = new QWidget(bar);
@@ -175,45 +203,46 @@ void MainWindow::buildToolbar() {
 void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnufile"));
-    const std::pair<int, const char*> fileItems[] = {{0, "&New"},     {1, "&Open"},   {2, "&Save"},
-                                                     {3, "Save &As"}, {4, nullptr},   {5, "&Print"},
-                                                     {6, nullptr},    {10, "&Close"}, {11, "E&xit"}};
-    for (const auto& [index, caption] : fileItems) {
-        QAction* item = caption ? file->addAction(QString::fromLatin1(caption)) : file->addSeparator();
-        item->setObjectName(QStringLiteral("mnufileitem_%1").arg(index));
-        item->setEnabled(index == 5 || index == 11 || !caption);
-        fileItems_[index] = item;
+    QAction* exportBefore = nullptr; // Export comes after Save As
+    for (const FileItem& f : FileItems) {
+        QAction* item = f.caption ? file->addAction(QString::fromLatin1(f.caption)) : file->addSeparator();
+        item->setObjectName(QStringLiteral("mnufileitem_%1").arg(f.index));
+        item->setEnabled(f.index == 5 || f.index == 11 || !f.caption);
+        if (f.act)
+            connect(item, &QAction::triggered, this, f.act);
+        if (f.command)
+            controls_[*f.command][1] = item;
+        if (f.index == 4)
+            exportBefore = item;
+        if (f.index == 11)
+            exitItem_ = item;
     }
     // The desktop's standard keys live on the menu items, which are enabled exactly as their commands. A
     // platform without a binding for one (the generic one has none for Save As and Quit) gets the common key.
-    const std::tuple<int, QKeySequence::StandardKey, const char*> keys[] = {
-        {0, QKeySequence::New, "Ctrl+N"},   {1, QKeySequence::Open, "Ctrl+O"},
-        {2, QKeySequence::Save, "Ctrl+S"},  {3, QKeySequence::SaveAs, "Ctrl+Shift+S"},
-        {5, QKeySequence::Print, "Ctrl+P"}, {10, QKeySequence::Close, "Ctrl+W"},
-        {11, QKeySequence::Quit, "Ctrl+Q"}};
-    for (const auto& [index, key, common] : keys) {
+    const std::tuple<QAction*, QKeySequence::StandardKey, const char*> keys[] = {
+        {controls_[Command::New][1], QKeySequence::New, "Ctrl+N"},
+        {controls_[Command::Open][1], QKeySequence::Open, "Ctrl+O"},
+        {controls_[Command::Save][1], QKeySequence::Save, "Ctrl+S"},
+        {controls_[Command::SaveAs][1], QKeySequence::SaveAs, "Ctrl+Shift+S"},
+        {controls_[Command::Print][1], QKeySequence::Print, "Ctrl+P"},
+        {controls_[Command::Close][1], QKeySequence::Close, "Ctrl+W"},
+        {exitItem_, QKeySequence::Quit, "Ctrl+Q"}};
+    for (const auto& [item, key, common] : keys) {
         QList<QKeySequence> bindings = QKeySequence::keyBindings(key);
         if (bindings.isEmpty())
             bindings.append(QKeySequence(QString::fromLatin1(common)));
-        fileItems_[index]->setShortcuts(bindings);
+        item->setShortcuts(bindings);
     }
     exportItem_ = new QAction(QStringLiteral("&Export..."), file);
     exportItem_->setObjectName(QStringLiteral("mnuexport"));
     exportItem_->setEnabled(false);
-    file->insertAction(fileItems_[4], exportItem_);
+    file->insertAction(exportBefore, exportItem_);
     connect(exportItem_, &QAction::triggered, this, &MainWindow::commandExport);
-    connect(fileItems_[0], &QAction::triggered, this, &MainWindow::commandNew);
-    connect(fileItems_[1], &QAction::triggered, this, &MainWindow::commandOpen);
-    connect(fileItems_[2], &QAction::triggered, this, &MainWindow::commandSave);
-    connect(fileItems_[3], &QAction::triggered, this, &MainWindow::commandSaveAs);
-    connect(fileItems_[5], &QAction::triggered, this, &MainWindow::commandPrint);
-    connect(fileItems_[10], &QAction::triggered, this, &MainWindow::commandClose);
-    connect(fileItems_[11], &QAction::triggered, this, &MainWindow::commandExit);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("mnuedit"));
     editMenu_ = new EditMenu(session_, this, edit);
-    editMenu_->addToolbarButtons(findChild<QToolBar*>(QStringLiteral("Toolbar1")), toolbarButtons_[11]);
+    editMenu_->addToolbarButtons(findChild<QToolBar*>(QStringLiteral("Toolbar1")), toolbarSpacer_);
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("opt"));
@@ -227,6 +256,10 @@ void MainWindow::buildMenus() {
     backupItem_ = addItem(options, "obackup", "&Backup", false);
     restoreItem_ = addItem(options, "orestore", "&Restore", false);
     deleteItem_ = addItem(options, "odelete", "&Delete", false);
+    controls_[Command::AddStudent][1] = addStudentItem_;
+    controls_[Command::Backup][1] = backupItem_;
+    controls_[Command::Restore][1] = restoreItem_;
+    controls_[Command::Delete][1] = deleteItem_;
     connect(addStudentItem_, &QAction::triggered, this, &MainWindow::commandAddStudent);
     connect(backupItem_, &QAction::triggered, this, &MainWindow::commandBackup);
     connect(restoreItem_, &QAction::triggered, this, &MainWindow::commandRestore);
@@ -326,7 +359,7 @@ void MainWindow::startUp() {
     if (session_.school.isEmpty() || session_.teacher.isEmpty() || session_.gradeLevel.isEmpty())
         commandStartupForm();
 
-    toolbarButtons_[12]->setChecked(true);
+    lessonsButton_->setChecked(true);
     session_.activeMode = Session::Lessons;
     enterNoDocumentState();
     if (session_.failLimit.isEmpty() || (session_.failLimit.isText() && session_.failLimit.text().isEmpty()))
@@ -334,37 +367,15 @@ void MainWindow::startUp() {
 }
 
 QAction* MainWindow::toolbarButton(int position) const {
-    return position >= 1 && position <= 13 ? toolbarButtons_[position] : nullptr;
+    return findChild<QAction*>(QStringLiteral("Toolbar1_%1").arg(position));
 }
 
 QAction* MainWindow::fileItem(int index) const {
-    return index >= 0 && index <= 11 ? fileItems_[index] : nullptr;
+    return findChild<QAction*>(QStringLiteral("mnufileitem_%1").arg(index));
 }
 
 std::array<QAction*, 2> MainWindow::controlsOf(Command command) const {
-    switch (command) {
-    case Command::New:
-        return {toolbarButtons_[2], fileItems_[0]};
-    case Command::Open:
-        return {toolbarButtons_[3], fileItems_[1]};
-    case Command::Save:
-        return {toolbarButtons_[4], fileItems_[2]};
-    case Command::SaveAs:
-        return {toolbarButtons_[5], fileItems_[3]};
-    case Command::Print:
-        return {toolbarButtons_[6], fileItems_[5]};
-    case Command::Backup:
-        return {toolbarButtons_[7], backupItem_};
-    case Command::Restore:
-        return {toolbarButtons_[8], restoreItem_};
-    case Command::Delete:
-        return {toolbarButtons_[9], deleteItem_};
-    case Command::Close:
-        return {fileItems_[10], nullptr};
-    case Command::AddStudent:
-        return {addStudentItem_, nullptr};
-    }
-    return {};
+    return controls_.value(command);
 }
 
 void MainWindow::setCommandEnabled(Command command, bool enabled) {
@@ -382,8 +393,8 @@ void MainWindow::enterDocumentOpenState() {
         setCommandEnabled(c, false);
     for (Command c : {Command::Save, Command::SaveAs, Command::Print, Command::Backup, Command::Close})
         setCommandEnabled(c, true);
-    for (int b : {12, 13})
-        toolbarButtons_[b]->setEnabled(false);
+    for (QAction* mode : {lessonsButton_, gradesButton_})
+        mode->setEnabled(false);
     exportItem_->setEnabled(session_.activeMode == Session::Grades);
 }
 
@@ -393,8 +404,8 @@ void MainWindow::enterNoDocumentState() {
         setCommandEnabled(c, true);
     for (Command c : {Command::Save, Command::SaveAs, Command::Print, Command::Backup, Command::Close})
         setCommandEnabled(c, false);
-    for (int b : {12, 13})
-        toolbarButtons_[b]->setEnabled(true);
+    for (QAction* mode : {lessonsButton_, gradesButton_})
+        mode->setEnabled(true);
     exportItem_->setEnabled(false);
     // "Add a Student" is offered only in grades mode; in lessons mode it keeps its state.
     if (session_.activeMode == Session::Grades)
@@ -418,18 +429,20 @@ void MainWindow::announceSaved(const QString& path) {
 }
 
 void MainWindow::openFromCommandLine(const QString& path) {
-    if (!fileItems_[1]->isEnabled())
+    if (!controls_[Command::Open][1]->isEnabled())
         return; // a document is open already
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("grd") || suffix == QLatin1String("bup"))
         commandGradesMode();
     else if (suffix == QLatin1String("pln") || suffix == QLatin1String("lbk"))
         commandLessonsMode();
-    const QString fullPath = QFileInfo(path).absoluteFilePath();
+    documentCommands().openFile(QFileInfo(path).absoluteFilePath());
+}
+
+DocumentCommands& MainWindow::documentCommands() const {
     if (session_.activeMode == Session::Lessons)
-        lessonCommands_->openFile(fullPath);
-    else
-        gradeCommands_->openFile(fullPath);
+        return *lessonCommands_;
+    return *gradeCommands_;
 }
 
 void MainWindow::setBusy(bool busy) {
@@ -443,31 +456,19 @@ void MainWindow::setBusy(bool busy) {
 }
 
 void MainWindow::commandNew() {
-    if (session_.activeMode == Session::Lessons)
-        lessonCommands_->newPlan();
-    else
-        gradeCommands_->newClass();
+    documentCommands().newDocument();
 }
 
 void MainWindow::commandOpen() {
-    if (session_.activeMode == Session::Lessons)
-        lessonCommands_->open();
-    else
-        gradeCommands_->open();
+    documentCommands().open();
 }
 
 void MainWindow::commandSave() {
-    if (session_.activeMode == Session::Lessons)
-        lessonCommands_->save();
-    else
-        gradeCommands_->save();
+    documentCommands().save();
 }
 
 void MainWindow::commandSaveAs() {
-    if (session_.activeMode == Session::Lessons)
-        lessonCommands_->saveAs();
-    else
-        gradeCommands_->saveAs();
+    documentCommands().saveAs();
 }
 
 void MainWindow::commandPrint() {
@@ -571,13 +572,13 @@ void MainWindow::commandAbout() {
 }
 
 void MainWindow::commandLessonsMode() {
-    toolbarButtons_[12]->setChecked(true);
+    lessonsButton_->setChecked(true);
     setCommandEnabled(Command::AddStudent, false);
     session_.activeMode = Session::Lessons;
 }
 
 void MainWindow::commandGradesMode() {
-    toolbarButtons_[13]->setChecked(true);
+    gradesButton_->setChecked(true);
     setCommandEnabled(Command::AddStudent, true);
     session_.activeMode = Session::Grades;
 }
@@ -631,8 +632,7 @@ void MainWindow::commandClose() {
         if (answer == QMessageBox::Cancel)
             return;
         // A failed save has reported itself; the document stays open with its edits.
-        if (answer == QMessageBox::Yes &&
-            !(session_.activeMode == Session::Lessons ? lessonCommands_->save() : gradeCommands_->save()))
+        if (answer == QMessageBox::Yes && !documentCommands().save())
             return;
     }
     gradeTabs_->setPictureRaised(GradeTabStrip::NameEntry, false);

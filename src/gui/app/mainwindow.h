@@ -4,6 +4,7 @@
 #include "gui/common/screencontext.h"
 #include "gui/common/windowhost.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
@@ -15,6 +16,7 @@ class QLabel;
 class QMenu;
 class EditMenu;
 class FileChooser;
+class DocumentCommands;
 class GradeFileCommands;
 class GradeTabStrip;
 class LessonCommands;
@@ -113,6 +115,8 @@ private:
     void onTabReleased(int tab);
     void onTabClicked(int tab);
     bool confirmExit();
+    // The document commands of the active mode.
+    DocumentCommands& documentCommands() const;
     // The Grade Report screen when it is the working screen in front, else nullptr.
     GradeReportScreen* gradeReportInFront() const;
 
@@ -124,8 +128,12 @@ private:
     GradeTabStrip* gradeTabs_ = nullptr;
     ScreenHost* screens_ = nullptr;
     QLabel* dateLabel_ = nullptr;
-    QAction* toolbarButtons_[14] = {};
-    QAction* fileItems_[12] = {};
+    // The toolbar button and the menu item of each command that has them.
+    QHash<Command, std::array<QAction*, 2>> controls_;
+    QAction* toolbarSpacer_ = nullptr; // Toolbar1_11, the room before the mode buttons
+    QAction* lessonsButton_ = nullptr; // Toolbar1_12
+    QAction* gradesButton_ = nullptr;  // Toolbar1_13
+    QAction* exitItem_ = nullptr;
     QAction* addStudentItem_ = nullptr;
     QAction* exportItem_ = nullptr;
     StatusNotes* statusNotes_ = nullptr;

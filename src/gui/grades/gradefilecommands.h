@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/common/documentcommands.h"
 #include "gui/common/documentfiles.h"
 #include "gui/common/screencontext.h"
 
@@ -8,23 +9,24 @@
 // The grades-mode file commands: Open, Save and Save As of a class file, opening a named file without the
 // chooser, Export of the class as a CSV table, New and Add a Student, and the Grade Entry tab. Each reports
 // its own failures.
-class GradeFileCommands {
+class GradeFileCommands : public DocumentCommands {
 public:
     explicit GradeFileCommands(const ScreenContext& context) : context_(context) {}
 
     // Lets the user choose a class file, reads it and shows the Edit Grid on its first student.
-    void open();
+    void open() override;
     // Reads the class file at path as Open does after its choice (for a file named on the command line).
-    void openFile(const QString& path);
+    void openFile(const QString& path) override;
     // True when the class file was written; a failure has been reported. During Name Entry the names
     // typed so far are written.
-    bool save();
-    void saveAs();
+    bool save() override;
+    void saveAs() override;
     // Lets the user choose a ".csv" file and writes the class's table to it, averages in the session's style.
     void exportTable();
 
     // Shows the New dialog for a new class.
     void newClass();
+    void newDocument() override { newClass(); }
     // Shows the Add New Student dialog.
     void addStudent();
     // Shows the Grade Entry screen when the class has students and the screen is not open yet.

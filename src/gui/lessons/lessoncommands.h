@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/common/documentcommands.h"
 #include "gui/common/documentfiles.h"
 #include "gui/common/screencontext.h"
 
@@ -7,19 +8,20 @@
 
 // The lessons-mode document commands: New, Open, Save, Save As and Print of a lesson plan, and the steps
 // that the New dialogs share. Each command reports its own failures.
-class LessonCommands {
+class LessonCommands : public DocumentCommands {
 public:
     explicit LessonCommands(const ScreenContext& context) : context_(context) {}
 
     // Shows the New dialog, or brings forward the New or Custom dialog that is still up.
     void newPlan();
+    void newDocument() override { newPlan(); }
     // Lets the user choose a plan file, reads it and shows the editor on it.
-    void open();
+    void open() override;
     // Reads the plan file at path as Open does after its choice (for a file named on the command line).
-    void openFile(const QString& path);
+    void openFile(const QString& path) override;
     // True when the plan file was written; a failure has been reported.
-    bool save();
-    void saveAs();
+    bool save() override;
+    void saveAs() override;
     // Shows the Print dialog for the plan in the editor (nothing without the editor).
     void showPrintDialog();
 
