@@ -107,19 +107,25 @@ private slots:
         QVERIFY(w.screens().find<EditGridScreen>());
     }
 
-    // A grade changed on the largest class and the change undone, each redrawn by the Edit Grid as the
-    // Edit menu's Undo would: one round is two steps, each meant to stay within a 16 ms frame.
+    // A grade changed on the largest class and the change undone, each shown by the Edit Grid and the
+    // window drawn, as after the Edit menu's Undo: one round is two steps, each meant to stay within a
+    // 16 ms frame.
     void gradeEditAndUndoOnTheLargestClass() {
         MainWindow w;
         w.commandGradesMode();
         loadLargestClass(w.session());
         w.enterDocumentOpenState();
         ::showEditGrid(w.context());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         ClassDocument& document = w.session().classDocument();
         int round = 0;
+        // Each step is drawn before the next, as the teacher would see it.
         QBENCHMARK {
             document.setGrade(1 + round % Gradebook::MaxGrades, 1, 0, QString::number(round % 100));
+            w.repaint();
             document.undo();
+            w.repaint();
             ++round;
         }
         QVERIFY(!document.isModified());
