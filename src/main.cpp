@@ -60,7 +60,9 @@ int main(int argc, char* argv[]) {
     MainWindow window;
     // Opened before the window is first drawn, so that it is drawn once, with the document in it; a failure's
     // message box still has the window behind it.
-    if (!line.file().isEmpty())
+    // Changes a Quillory that closed without saving left behind come first; a document recovered stays open
+    // in place of the one named.
+    if (!window.offerRecovery() && !line.file().isEmpty())
         window.openFromCommandLine(line.file());
     return app.exec();
 }

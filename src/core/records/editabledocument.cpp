@@ -23,6 +23,11 @@ void EditableDocument::markSaved() {
     updateModified();
 }
 
+void EditableDocument::markUnsaved() {
+    stack_.resetClean();
+    updateModified();
+}
+
 void EditableDocument::undo() {
     if (stack_.canUndo())
         stack_.undo();

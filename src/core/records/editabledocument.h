@@ -21,6 +21,9 @@ public:
     bool isModified() const;
     // The document as it stands has been saved.
     void markSaved();
+    // The document as it stands differs from its file and no step leads back to it (a document recovered
+    // after a crash): it is modified until it is saved.
+    void markUnsaved();
 
     bool canUndo() const { return stack_.canUndo(); }
     bool canRedo() const { return stack_.canRedo(); }

@@ -3,8 +3,10 @@
 #include "core/grades/averages.h"
 #include "core/printing/twips.h"
 #include "core/session/profilestore.h"
+#include "core/session/recoverykeeper.h"
 #include "gui/app/editmenu.h"
 #include "gui/app/profiledialog.h"
+#include "gui/app/recoveryoffer.h"
 #include "gui/app/toolbaricons.h"
 #include "gui/common/gradetabstrip.h"
 #include "gui/common/screenhost.h"
@@ -112,6 +114,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     buildToolbar();
     buildMenus();
     buildCentralArea();
+    recovery_ = std::make_unique<RecoveryKeeper>(session_);
     gradeCommands_ = std::make_unique<GradeFileCommands>(context());
     lessonCommands_ = std::make_unique<LessonCommands>(context());
     backupCommands_ = std::make_unique<BackupCommands>(
@@ -134,6 +137,37 @@ MainWindow::~MainWindow() {
         screens_->closeAll();
     if (QGuiApplication::overrideCursor() && busy_)
         QGuiApplication::restoreOverrideCursor();
+    // A window that ends normally has asked about its changes: its recovery copies go. Only a crash, a
+    // killed program or a power cut leaves them behind.
+    recovery_->discardCopies();
+}
+
+bool MainWindow::offerRecovery() {
+    return offerRecovery(RecoveryStore());
+}
+
+bool MainWindow::offerRecovery(const RecoveryStore& store) {
+    RecoveryOffer offer(
+        this, store, [this](const RecoveryStore::Copy& copy, const QByteArray& bytes, QString& error) {
+            if (copy.kind == DocumentKind::Plan)
+                commandLessonsMode();
+            else
+                commandGradesMode();
+            // The document keeps its own name and folder, so that Save writes the teacher's file.
+            if (QFileInfo(copy.documentPath).isRelative())
+                session_.setNewDocumentName(copy.documentPath);
+            else
+                session_.setDocumentFromChosenFile(copy.documentPath, QString());
+            if (!documentCommands().openBytes(bytes, error))
+                return false;
+            recovery_->adopt(copy.kind, copy.id);
+            EditableDocument& document = copy.kind == DocumentKind::Plan
+                                             ? static_cast<EditableDocument&>(session_.planDocument())
+                                             : static_cast<EditableDocument&>(session_.classDocument());
+            document.markUnsaved();
+            return true;
+        });
+    return offer.run();
 }
 
 void MainWindow::buildToolbar() {
@@ -697,4 +731,6 @@ void MainWindow::shutdown() {
         if (w->isWindow() && w->isVisible())
             w->close();
     ProfileStore::write(session_);
+    // Exit was confirmed: the changes not saved are dropped, and their recovery copies with them.
+    recovery_->discardCopies();
 }

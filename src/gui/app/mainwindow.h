@@ -17,6 +17,8 @@ class QMenu;
 class EditMenu;
 class FileChooser;
 class DocumentCommands;
+class RecoveryKeeper;
+class RecoveryStore;
 class GradeFileCommands;
 class GradeTabStrip;
 class LessonCommands;
@@ -64,6 +66,13 @@ public:
     ScreenHost& screens() override { return *screens_; }
     GradeTabStrip& gradeTabs() override { return *gradeTabs_; }
     void announceSaved(const QString& path) override;
+
+    // Offers the recovery copies left behind by a Quillory that closed without saving (from store, by
+    // default the user's); true when a document was recovered and is open, unsaved.
+    bool offerRecovery();
+    bool offerRecovery(const RecoveryStore& store);
+    // What keeps the recovery copies of the open document.
+    RecoveryKeeper& recovery() { return *recovery_; }
 
     // Opens the class or plan file named on the command line as Open would after its choice, in the mode
     // its extension calls for (another extension: as the current mode's document).
@@ -123,6 +132,7 @@ private:
     Session session_;
     FileChooser* chooser_ = nullptr;
     Printer* printer_ = nullptr;
+    std::unique_ptr<RecoveryKeeper> recovery_;
     std::unique_ptr<GradeFileCommands> gradeCommands_;
     std::unique_ptr<LessonCommands> lessonCommands_;
     GradeTabStrip* gradeTabs_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+class QByteArray;
 class QString;
 
 // The File commands that the documents of both modes answer, each in its own way: the main window hands
@@ -17,6 +18,10 @@ public:
     // True when the document's file was written; a failure has been reported.
     virtual bool save() = 0;
     virtual void saveAs() = 0;
+    // Reads bytes, the document's file as kept elsewhere (a recovery copy), as Open reads a file, and
+    // shows the working screen on it; the session already names the document. False, with error set,
+    // when they do not read: no document is open then.
+    virtual bool openBytes(const QByteArray& bytes, QString& error) = 0;
 
 protected:
     DocumentCommands() = default;

@@ -161,3 +161,12 @@ void GradeFileCommands::addStudentFromFile(const QString& name) {
     showEditGrid(context_);
     context_.host.setBusy(false);
 }
+
+bool GradeFileCommands::openBytes(const QByteArray& bytes, QString& error) {
+    bool read = false;
+    load([&](const DocumentReader& reader) {
+        read = reader(bytes, error);
+        return read ? OpenOutcome::Read : OpenOutcome::Failed;
+    });
+    return read;
+}

@@ -21,6 +21,7 @@ public:
     // typed so far are written.
     bool save() override;
     void saveAs() override;
+    bool openBytes(const QByteArray& bytes, QString& error) override;
     // Lets the user choose a ".csv" file and writes the class's table to it, averages in the session's style.
     void exportTable();
 

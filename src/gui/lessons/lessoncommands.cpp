@@ -144,3 +144,12 @@ void LessonCommands::showPrintDialog() {
                      });
     bringUp(dialog);
 }
+
+bool LessonCommands::openBytes(const QByteArray& bytes, QString& error) {
+    bool read = false;
+    load([&](const DocumentReader& reader) {
+        read = reader(bytes, error);
+        return read ? OpenOutcome::Read : OpenOutcome::Failed;
+    });
+    return read;
+}

@@ -22,6 +22,7 @@ public:
     // True when the plan file was written; a failure has been reported.
     bool save() override;
     void saveAs() override;
+    bool openBytes(const QByteArray& bytes, QString& error) override;
     // Shows the Print dialog for the plan in the editor (nothing without the editor).
     void showPrintDialog();
 
