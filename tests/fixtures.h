@@ -4,8 +4,10 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 namespace Fixtures {
@@ -13,6 +15,18 @@ namespace Fixtures {
 // The path of a fixture in tests/data.
 inline QString fixture(const QString& name) {
     return QStringLiteral(QUILLORY_TEST_DATA "/") + name;
+}
+
+// A copy of the file at path, under the same name, in a folder of this test program's own (kept until the
+// program ends). A document opened by a test is locked while it is open: tests that run at the same time
+// open their own copies, never the shared fixture itself.
+inline QString ownCopy(const QString& path) {
+    static QTemporaryDir folder;
+    const QString copy = folder.filePath(QFileInfo(path).fileName());
+    if (!QFile::exists(copy) && !QFile::copy(path, copy))
+        qFatal("cannot copy %s", qPrintable(path));
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    return copy;
 }
 
 // The bytes of a file, or nothing when it cannot be read.

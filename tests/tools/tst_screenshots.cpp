@@ -14,9 +14,9 @@ private slots:
         QTemporaryDir dir;
         const QString out = dir.filePath(QStringLiteral("shots"));
         QString error;
-        const QStringList written =
-            Screenshooter::take(out, QStringLiteral(QUILLORY_EXAMPLES "/Period 3 Science.grd"),
-                                Fixtures::fixture(QStringLiteral("week-multiline.pln")), error);
+        const QStringList written = Screenshooter::take(
+            out, Fixtures::ownCopy(QStringLiteral(QUILLORY_EXAMPLES "/Period 3 Science.grd")),
+            Fixtures::ownCopy(Fixtures::fixture(QStringLiteral("week-multiline.pln"))), error);
         QVERIFY2(!written.isEmpty(), qPrintable(error));
         for (const char* name : {"editgrid.png", "grade-report.png", "lesson-editor.png"}) {
             const QString path = out + u'/' + QLatin1String(name);

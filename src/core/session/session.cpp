@@ -1,11 +1,26 @@
 #include "core/session/session.h"
 
+#include "core/session/documentlock.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <utility>
 
 Session::Session(QObject* parent) : QObject(parent) {
     connect(&classDocument_, &EditableDocument::modifiedChanged, this, &Session::updateUnsavedChanges);
     connect(&planDocument_, &EditableDocument::modifiedChanged, this, &Session::updateUnsavedChanges);
+}
+
+Session::~Session() = default;
+
+void Session::setDocumentLock(std::unique_ptr<DocumentLock> lock, const QString& readOnlyBecause) {
+    lock_ = std::move(lock);
+    readOnlyBecause_ = readOnlyBecause;
+}
+
+void Session::releaseDocumentLock() {
+    lock_.reset(); // the lock file goes with it
+    readOnlyBecause_.clear();
 }
 
 void Session::updateUnsavedChanges() {
@@ -30,6 +45,7 @@ void Session::setPendingInput(bool pending) {
 
 void Session::closeDocuments() {
     pendingInput_ = false;
+    releaseDocumentLock();
     classDocument_.clear();
     planDocument_.clear();
     updateUnsavedChanges();

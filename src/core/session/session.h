@@ -9,6 +9,9 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+class DocumentLock;
 
 // What every screen, dialog and command shares for the whole run: the mode, the open document's name and
 // folder, the profile with the failing limit and the average style, and the two documents, the open class
@@ -21,6 +24,7 @@ public:
     enum Mode : std::int16_t { NoMode = 0, Grades = 1, Lessons = 2 };
 
     explicit Session(QObject* parent = nullptr);
+    ~Session() override;
 
     Mode activeMode = NoMode;
     QString documentFileName; // the open document's file name, without folder
@@ -50,8 +54,18 @@ public:
     // A screen holds typed input that belongs to the document but is not stored in it yet (a name typed
     // in Name Entry): it counts as an unsaved change until the screen stores it or lets it go.
     void setPendingInput(bool pending);
-    // Both documents emptied, with empty histories: no document is open.
+    // Both documents emptied, with empty histories, and the lock given back: no document is open.
     void closeDocuments();
+
+    // The open document's lock, or none (a folder where no lock can be made); readOnlyBecause, when not
+    // empty, says that another Quillory holds the document ("NAME is open in Quillory by ..."): it opened
+    // read-only, and Save and Backup are refused.
+    void setDocumentLock(std::unique_ptr<DocumentLock> lock, const QString& readOnlyBecause = QString());
+    bool hasDocumentLock() const { return lock_ != nullptr; }
+    bool isReadOnly() const { return !readOnlyBecause_.isEmpty(); }
+    QString readOnlyBecause() const { return readOnlyBecause_; }
+    // Gives the lock back and ends read-only (Close, Exit).
+    void releaseDocumentLock();
 
     // Where Save writes the open document: its folder and documentFileName. A document that has no folder
     // yet takes the process's current folder, which from then on stays its folder.
@@ -75,5 +89,7 @@ private:
     ClassDocument classDocument_;
     PlanDocument planDocument_;
     bool pendingInput_ = false;
+    std::unique_ptr<DocumentLock> lock_;
+    QString readOnlyBecause_;
     bool unsavedChanges_ = false;
 };

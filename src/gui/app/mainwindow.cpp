@@ -119,7 +119,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     lessonCommands_ = std::make_unique<LessonCommands>(context());
     backupCommands_ = std::make_unique<BackupCommands>(
         context(), BackupCommands::Screens{[this] { showLessonEditor(context())->fillFromPlan(); },
-                                           [this] { showEditGrid(context()); }});
+                                           [this] { showEditGrid(context()); },
+                                           [this] { documentCommands().saveAs(); }});
     startUp();
 }
 
@@ -447,7 +448,9 @@ void MainWindow::enterNoDocumentState() {
 }
 
 void MainWindow::setDocumentCaption() {
-    setWindowTitle(AppTitle + QStringLiteral(" for ") + session_.documentFileName);
+    // A document another Quillory holds says so.
+    setWindowTitle(AppTitle + QStringLiteral(" for ") + session_.documentFileName +
+                   (session_.isReadOnly() ? QStringLiteral(" (read-only)") : QString()));
 }
 
 void MainWindow::setTitleCaption() {

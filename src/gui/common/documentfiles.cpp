@@ -2,6 +2,7 @@
 
 #include "core/records/datafile.h"
 #include "core/records/documentkind.h"
+#include "core/session/documentlock.h"
 #include "core/session/session.h"
 #include "gui/common/screencontext.h"
 #include "gui/common/windowhost.h"
@@ -10,8 +11,75 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <memory>
+#include <utility>
 
 namespace {
+
+// What the teacher chose for a document that another Quillory holds.
+enum class HeldAnswer { OpenReadOnly, OpenAnyway, Cancel };
+
+HeldAnswer askAboutHeld(const ScreenContext& context, const DocumentLock& lock, bool offerOpenAnyway) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Open"), lock.heldMessage(), QMessageBox::NoButton,
+                    context.host.dialogParent());
+    QPushButton* readOnly = box.addButton(QStringLiteral("Open &Read-Only"), QMessageBox::AcceptRole);
+    readOnly->setObjectName(QStringLiteral("cmdreadonly"));
+    QPushButton* anyway = nullptr;
+    if (offerOpenAnyway) {
+        anyway = box.addButton(QStringLiteral("Open &Anyway"), QMessageBox::DestructiveRole);
+        anyway->setObjectName(QStringLiteral("cmdanyway"));
+    }
+    QPushButton* cancel = box.addButton(QStringLiteral("&Cancel"), QMessageBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cmdcancel"));
+    box.setDefaultButton(readOnly);
+    box.setEscapeButton(cancel);
+    const bool wasBusy = context.host.isBusy();
+    context.host.setBusy(false);
+    box.exec();
+    context.host.setBusy(wasBusy);
+    if (box.clickedButton() == readOnly)
+        return HeldAnswer::OpenReadOnly;
+    if (anyway && box.clickedButton() == anyway)
+        return HeldAnswer::OpenAnyway;
+    return HeldAnswer::Cancel;
+}
+
+// Takes the lock of the document at path for the session. Another live Quillory holding it is asked about:
+// read-only (readOnlyBecause names the holder), "Open Anyway" for a lock left on another host more than a
+// day ago, or Cancel (false). A folder without locks opens the document without one.
+bool lockDocument(const ScreenContext& context, const QString& path, std::unique_ptr<DocumentLock>& lock,
+                  QString& readOnlyBecause) {
+    lock = std::make_unique<DocumentLock>(path);
+    switch (lock->tryLock()) {
+    case DocumentLock::Taken:
+        return true;
+    case DocumentLock::NoLock:
+        lock.reset();
+        return true;
+    case DocumentLock::Held:
+    case DocumentLock::HeldLongAgo:
+        break;
+    }
+    const bool longAgo =
+        !lock->holder().onThisHost && lock->holder().since.isValid() &&
+        lock->holder().since.secsTo(QDateTime::currentDateTimeUtc()) > DocumentLock::OtherHostAgeSeconds;
+    switch (askAboutHeld(context, *lock, longAgo)) {
+    case HeldAnswer::Cancel:
+        lock.reset();
+        return false;
+    case HeldAnswer::OpenAnyway:
+        if (lock->takeOver() == DocumentLock::Taken)
+            return true;
+        [[fallthrough]];
+    case HeldAnswer::OpenReadOnly:
+        readOnlyBecause = lock->heldMessage();
+        lock.reset();
+        return true;
+    }
+    return false;
+}
 
 bool writeTo(const ScreenContext& context, const QString& path, const DocumentWriter& write) {
     context.host.setBusy(true);
@@ -47,6 +115,13 @@ OpenOutcome openDocumentFile(const ScreenContext& context, const QString& title,
 
 OpenOutcome readDocumentFile(const ScreenContext& context, const QString& path, const QString& fileTitle,
                              bool nameDocument, const DocumentReader& read) {
+    // The document the session will name is locked first: a file another Quillory has open is asked about.
+    std::unique_ptr<DocumentLock> lock;
+    QString readOnlyBecause;
+    if (nameDocument && !lockDocument(context, path, lock, readOnlyBecause)) {
+        context.host.setBusy(false);
+        return OpenOutcome::Cancelled;
+    }
     if (nameDocument)
         context.session.setDocumentFromChosenFile(path, fileTitle);
     context.host.setBusy(true);
@@ -58,14 +133,38 @@ OpenOutcome readDocumentFile(const ScreenContext& context, const QString& path, 
     QString error = DocumentKind::wrongKindError(path, kind);
     QByteArray bytes;
     if (error.isEmpty() && DataFile::read(path, bytes, error)) {
-        if (read(bytes, error))
+        if (read(bytes, error)) {
+            if (nameDocument)
+                context.session.setDocumentLock(std::move(lock), readOnlyBecause);
             return OpenOutcome::Read;
+        }
         if (QString other = DocumentKind::otherKindError(path, bytes, kind); !other.isEmpty())
             error = std::move(other);
     }
     context.host.setBusy(false);
     Messages::fileError(context.host.dialogParent(), Messages::OpenFailed, error);
     return OpenOutcome::Failed;
+}
+
+bool refusedAsReadOnly(const ScreenContext& context, const QString& title,
+                       const std::function<void()>& saveAs) {
+    const Session& session = context.session;
+    if (!session.isReadOnly())
+        return false;
+    QMessageBox box(QMessageBox::Warning, title,
+                    session.readOnlyBecause() +
+                        QStringLiteral("\nIt was opened read-only: save your changes under another name with "
+                                       "Save As."),
+                    QMessageBox::NoButton, context.host.dialogParent());
+    QPushButton* saveAsButton = box.addButton(QStringLiteral("Save &As..."), QMessageBox::AcceptRole);
+    saveAsButton->setObjectName(QStringLiteral("cmdsaveas"));
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(saveAsButton);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == saveAsButton && saveAs)
+        saveAs();
+    return true;
 }
 
 bool saveDocument(const ScreenContext& context, const DocumentWriter& write) {
@@ -96,6 +195,12 @@ bool saveDocument(const ScreenContext& context, const DocumentWriter& write) {
     if (!writeTo(context, session.documentSavePath(), write))
         return false;
     session.markSaved();
+    // A new document's first Save gives it a file, which is locked from then on.
+    if (!session.hasDocumentLock() && !session.isReadOnly()) {
+        std::unique_ptr<DocumentLock> lock = std::make_unique<DocumentLock>(session.documentSavePath());
+        if (lock->tryLock() == DocumentLock::Taken)
+            session.setDocumentLock(std::move(lock));
+    }
     return true;
 }
 

@@ -28,6 +28,12 @@ OpenOutcome openDocumentFile(const ScreenContext& context, const QString& title,
 OpenOutcome readDocumentFile(const ScreenContext& context, const QString& path, const QString& fileTitle,
                              bool nameDocument, const DocumentReader& read);
 
+// A document opened read-only (another Quillory holds it) is not saved nor backed up: the teacher is told who
+// holds it and offered Save As, which saveAs runs. True when the document is read-only and the command
+// (title, "Save" or "BackUp") must not go on.
+bool refusedAsReadOnly(const ScreenContext& context, const QString& title,
+                       const std::function<void()>& saveAs);
+
 // Writes the document to its own name in its own folder; clears the unsaved-changes flag and names the file
 // in the status bar on success, reports "Unable to SAVE this file. " on failure. True when the
 // file was written. The first Save of a new document, which takes the current folder as its folder, asks

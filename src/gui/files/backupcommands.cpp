@@ -26,6 +26,8 @@ QString BackupCommands::proposedName(const QString& name, const QString& extensi
 }
 
 void BackupCommands::backup() {
+    if (refusedAsReadOnly(context_, QStringLiteral("BackUp (floppy recommended)"), screens_.saveAs))
+        return;
     const Session& session = context_.session;
     const bool lessons = session.activeMode == Session::Lessons;
     const QString extension = lessons ? PlanBackupExtension : ClassBackupExtension;

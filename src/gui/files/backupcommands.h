@@ -13,10 +13,12 @@
 // through the function the main window gives for the mode. Each command reports its own failures.
 class BackupCommands {
 public:
-    // The working screens that Restore shows once a backup has been read into the session.
+    // The working screens that Restore shows once a backup has been read into the session, and the Save
+    // As that a refused Backup of a read-only document offers.
     struct Screens {
         std::function<void()> showLessonEditor; // the editor, filled from the plan
         std::function<void()> showEditGrid;     // the Edit Grid with the student list
+        std::function<void()> saveAs;           // the open document's Save As
     };
 
     BackupCommands(const ScreenContext& context, Screens screens)

@@ -97,6 +97,8 @@ void GradeFileCommands::exportTable() {
 }
 
 bool GradeFileCommands::save() {
+    if (refusedAsReadOnly(context_, QStringLiteral("Save"), [this] { saveAs(); }))
+        return false;
     // During Name Entry the class is the list as typed so far, a name still in the box included.
     if (auto* names = context_.host.screens().find<NameEntryScreen>())
         names->takeTypedName();

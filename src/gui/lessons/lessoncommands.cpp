@@ -103,6 +103,8 @@ void LessonCommands::load(const std::function<OpenOutcome(const DocumentReader&)
 }
 
 bool LessonCommands::save() {
+    if (refusedAsReadOnly(context_, QStringLiteral("Save"), [this] { saveAs(); }))
+        return false;
     const LessonPlan& plan = context_.session.plan();
     return saveDocument(context_, [&plan](QByteArray& bytes, QString& error) {
         return writeLessonRecords(plan, bytes, error);

@@ -278,7 +278,8 @@ private slots:
                                         QString::fromLocal8Bit(strerror(EFBIG))),
                  qPrintable(error->text));
         QCOMPARE(fileBytes(old), oldBytes);
-        QCOMPARE(QDir(home).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        // The document, its lock and the old backup: no temporary file is left.
+        QCOMPARE(QDir(home).entryList(QDir::Files | QDir::Hidden).size(), 3);
         QVERIFY(!w.isBusy());
         QVERIFY(w.toolbarButton(7)->isEnabled());
     }

@@ -96,7 +96,7 @@ private slots:
     // the Edit Grid on the first student, and the window drawn once.
     void openAndDrawTheLargestClass() {
         MainWindow w;
-        const QString path = Fixtures::fixture(QStringLiteral("largest-class.grd"));
+        const QString path = Fixtures::ownCopy(Fixtures::fixture(QStringLiteral("largest-class.grd")));
         QBENCHMARK {
             w.openFromCommandLine(path);
             w.repaint();

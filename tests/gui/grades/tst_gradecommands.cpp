@@ -221,7 +221,9 @@ private slots:
                                 QDir::toNativeSeparators(path) + u')');
         QVERIFY(w.session().hasUnsavedChanges());
         QCOMPARE(fileBytes(path), before);
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"full.grd"});
+        // No temporary file is left; beside the class only its lock, while it is open.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{".full.grd.lock", "full.grd"}));
         QVERIFY(!w.isBusy());
 
         // With room again the same Save succeeds.
@@ -378,7 +380,7 @@ private slots:
     }
 
     void exampleClassOpens() {
-        const QString example = QStringLiteral(QUILLORY_EXAMPLES "/Period 3 Science.grd");
+        const QString example = Fixtures::ownCopy(QStringLiteral(QUILLORY_EXAMPLES "/Period 3 Science.grd"));
         QVERIFY(QFile::exists(example));
         MainWindow w;
         open(w, example);

@@ -493,7 +493,9 @@ private slots:
                                     QDir::toNativeSeparators(path) + u')');
         QVERIFY(w.session().hasUnsavedChanges());
         QCOMPARE(fileBytes(path), fileBytes(fixture(QStringLiteral("week-multiline.pln"))));
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"week-multiline.pln"});
+        // No temporary file is left; beside the plan only its lock, while it is open.
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{".week-multiline.pln.lock", "week-multiline.pln"}));
         QVERIFY(!w.isBusy());
     }
 

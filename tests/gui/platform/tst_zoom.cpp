@@ -223,7 +223,7 @@ private slots:
         Zoom::change(200);
         MainWindow w;
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.openFromCommandLine(fixture("report-class.grd"));
+        w.openFromCommandLine(Fixtures::ownCopy(fixture("report-class.grd")));
         QTest::mouseClick(w.gradeTabs().caption(GradeTabStrip::GradeReport), Qt::LeftButton);
         QWidget* report = w.screens().active();
         QVERIFY(report && report->objectName() == QStringLiteral("Reportfrm"));
@@ -274,7 +274,7 @@ private slots:
         Zoom::change(100);
         MainWindow w;
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.openFromCommandLine(fixture("week-multiline.pln"));
+        w.openFromCommandLine(Fixtures::ownCopy(fixture("week-multiline.pln")));
         auto* box = child<PlanTextBox>(&w, "Text_3");
         box->setFocus();
         QTest::keyClicks(
