@@ -2,6 +2,7 @@
 
 #include "core/grades/averages.h"
 #include "core/printing/twips.h"
+#include "core/session/documentlock.h"
 #include "core/session/profilestore.h"
 #include "core/session/recoverykeeper.h"
 #include "gui/app/editmenu.h"
@@ -46,8 +47,10 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <memory>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 static void initResources() {
     Q_INIT_RESOURCE(quillory);
@@ -166,6 +169,12 @@ bool MainWindow::offerRecovery(const RecoveryStore& store) {
                                              ? static_cast<EditableDocument&>(session_.planDocument())
                                              : static_cast<EditableDocument&>(session_.classDocument());
             document.markUnsaved();
+            // The recovered document is locked as an opened one is, where its file can be locked.
+            if (!QFileInfo(copy.documentPath).isRelative()) {
+                auto lock = std::make_unique<DocumentLock>(copy.documentPath);
+                if (lock->tryLock() == DocumentLock::Taken)
+                    session_.setDocumentLock(std::move(lock));
+            }
             return true;
         });
     return offer.run();

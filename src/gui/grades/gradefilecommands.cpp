@@ -151,7 +151,8 @@ void GradeFileCommands::addStudentFromFile(const QString& name) {
         Messages::ask(context_.host.dialogParent(),
                       QStringLiteral("Number of students is already at the maximum of 45!!"),
                       QStringLiteral("45 Students"), QMessageBox::Ok, QMessageBox::Critical, QMessageBox::Ok);
-        document.clear();
+        // No class opens: the file's lock is given back with it.
+        session.closeDocuments();
         return;
     }
     // The new student comes last; every grade already given is marked as not applying to them. The

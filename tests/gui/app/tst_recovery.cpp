@@ -2,6 +2,7 @@
 // recovery copy be written and is killed with SIGKILL; a new main window then offers the change back.
 
 #include "core/grades/gradefile.h"
+#include "core/session/documentlock.h"
 #include "core/session/recoverykeeper.h"
 #include "core/session/recoverystore.h"
 #include "core/session/session.h"
@@ -110,6 +111,8 @@ private slots:
         QCOMPARE(w.session().documentFileName, QStringLiteral("recoverGivesBackTheChange.grd"));
         QVERIFY(w.session().hasUnsavedChanges());
         QVERIFY(w.windowTitle().contains(QStringLiteral("recoverGivesBackTheChange.grd")));
+        QVERIFY(w.session().hasDocumentLock()); // locked as an opened class is
+        QVERIFY(QFile::exists(DocumentLock::lockPathOf(classPath_)));
 
         w.commandSave();
         QVERIFY(!w.session().hasUnsavedChanges());

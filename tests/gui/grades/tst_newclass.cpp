@@ -2,6 +2,7 @@
 // whose file is read back. A new class never replaces a file of its name unasked, typed names are never
 // lost, and Add a Student leaves the class file as it was until the teacher saves.
 #include "classfiles.h"
+#include "core/session/documentlock.h"
 #include "filesizelimit.h"
 #include "fixtures.h"
 #include "gui/app/mainwindow.h"
@@ -294,6 +295,9 @@ private slots:
             QCOMPARE(seen->text, QStringLiteral("Number of students is already at the maximum of 45!!"));
             QVERIFY(!w->screens().active());
             QCOMPARE(w->windowTitle(), QStringLiteral("Quillory"));
+            // No class opened, so the file is not kept locked.
+            QVERIFY(!QFile::exists(DocumentLock::lockPathOf(path)));
+            QVERIFY(!w->session().hasDocumentLock());
             return;
         }
         auto* grid = w->screens().find<EditGridScreen>();
