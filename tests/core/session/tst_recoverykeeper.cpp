@@ -12,13 +12,11 @@
 #include <memory>
 
 #include "filesizelimit.h"
+#include "fixtures.h"
 
 namespace {
 
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using Fixtures::fileBytes;
 
 QByteArray classBytes(const Gradebook& book) {
     QByteArray bytes;

@@ -25,10 +25,7 @@ using namespace TestUtil;
 
 namespace {
 
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using Fixtures::fileBytes;
 
 // What the recovery question showed, and the button it was answered with (by object name).
 struct Asked {

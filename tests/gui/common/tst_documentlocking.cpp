@@ -25,10 +25,7 @@ using namespace TestUtil;
 
 namespace {
 
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using Fixtures::fileBytes;
 
 struct Asked {
     int times = 0;
