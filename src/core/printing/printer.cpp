@@ -89,7 +89,7 @@ struct Printer::State {
     Phase phase = Phase::Idle;
     // Destroyed in reverse order: the painter ends before its device, the device before its file.
     std::unique_ptr<QSaveFile> file;
-    std::unique_ptr<QPagedPaintDevice> device;
+    DevicePtr device;
     QPainter painter;
 
     int page = 1;       // the page being built
@@ -372,7 +372,20 @@ QStringList Printer::pageLines(int page) const {
     return lines;
 }
 
-std::unique_ptr<QPagedPaintDevice> Printer::openDevice(QString& error) {
+void Printer::DeviceRelease::operator()(QPagedPaintDevice* device) const {
+    if (owned)
+        delete device;
+}
+
+QPageLayout Printer::pageLayout() const {
+    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
+int Printer::resolution() const {
+    return PdfResolution;
+}
+
+Printer::DevicePtr Printer::openDevice(QString& error) {
     const QString path = d_->pdfPath.isEmpty() ? newPdfPath(d_->title, error) : d_->pdfPath;
     if (path.isEmpty())
         return nullptr;
@@ -383,9 +396,8 @@ std::unique_ptr<QPagedPaintDevice> Printer::openDevice(QString& error) {
         return nullptr;
     }
     auto writer = std::make_unique<QPdfWriter>(file.get());
-    writer->setResolution(PdfResolution);
-    writer->setPageLayout(
-        QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    writer->setResolution(resolution());
+    writer->setPageLayout(pageLayout());
     writer->setTitle(documentTitle());
     writer->setCreator(QStringLiteral("Quillory"));
     d_->file = std::move(file);

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QList>
 #include <QObject>
+#include <QPageLayout>
 #include <QString>
 #include <memory>
 #include <variant>
@@ -120,14 +121,31 @@ public:
     // The items drawn on one line of a page (see pageLines), in x order.
     QList<PrintRecord> lineRecords(int page, int line) const;
 
+    // The page a printout is laid out on, and the device's dots per inch: what a preview must copy to show
+    // the same pages. The base class prints on Letter paper without margins at 1200 dots per inch.
+    virtual QPageLayout pageLayout() const;
+    virtual int resolution() const;
+
 signals:
     // Emitted by EndDoc() when a printout has been handed over; where names the printer or the file.
     void documentFinished(const QString& where);
 
 protected:
+    // How the printer lets go of a printout's device: it deletes a device it made and leaves a lent one
+    // (a preview's, which lives on after the printout) to its owner.
+    struct DeviceRelease {
+        bool owned = true;
+        DeviceRelease() = default;
+        explicit DeviceRelease(bool isOwned) : owned(isOwned) {}
+        template <class T> DeviceRelease(std::default_delete<T> /*unused*/) {}
+        void operator()(QPagedPaintDevice* device) const;
+    };
+    using DevicePtr = std::unique_ptr<QPagedPaintDevice, DeviceRelease>;
+    static DevicePtr lentDevice(QPagedPaintDevice* device) { return DevicePtr(device, DeviceRelease(false)); }
+
     // Supplies the device for a new printout; returns nullptr and sets error (a readable sentence) on
-    // failure. The base class writes a Letter-size PDF without margins at pdfPath() or a new file.
-    virtual std::unique_ptr<QPagedPaintDevice> openDevice(QString& error);
+    // failure. The base class writes a PDF of pageLayout() at pdfPath() or a new file.
+    virtual DevicePtr openDevice(QString& error);
     // Called after the painter has ended, before the device is released; returns where the printout went
     // (for documentFinished), or sets error when it could not be delivered.
     virtual QString finishDevice(QString& error);

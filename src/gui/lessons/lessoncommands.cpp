@@ -8,6 +8,7 @@
 #include "gui/lessons/customperiodsdialog.h"
 #include "gui/lessons/lessoneditorscreen.h"
 #include "gui/lessons/lessonprintdialog.h"
+#include "gui/lessons/printlessonplan.h"
 #include "gui/lessons/newplandialog.h"
 
 #include <QApplication>
@@ -138,6 +139,10 @@ void LessonCommands::showPrintDialog() {
         return editor ? editor->dayTabs()->currentIndex() : 0;
     };
     sources.today = [&session] { return session.today(); };
+    sources.preview = [this](const LessonPrintRequest& request) {
+        LessonEditorScreen* editor = context_.host.screens().find<LessonEditorScreen>();
+        return editor && previewLessonPlan(context_, *editor, request);
+    };
     auto* dialog = new LessonPrintDialog(host.dialogParent(), std::move(sources));
     QObject::connect(dialog, &LessonPrintDialog::printRequested, dialog,
                      [&host](const LessonPrintRequest& request) {

@@ -62,6 +62,9 @@ LessonPrintDialog::LessonPrintDialog(QWidget* parent, Sources sources)
     cancelButton_ = new QPushButton(QStringLiteral("&Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("Command2"));
     cancelButton_->setGeometry(272, 104, 84, 28);
+    previewButton_ = new QPushButton(QStringLiteral("Pre&view"), this);
+    previewButton_->setObjectName(QStringLiteral("cmdpreview"));
+    previewButton_->setGeometry(16, 104, 84, 28);
 
     // Each option proposes its day in the week of the date in the box (this week when it holds none).
     const auto proposeForOption = [this] {
@@ -78,6 +81,7 @@ LessonPrintDialog::LessonPrintDialog(QWidget* parent, Sources sources)
     });
     connect(printButton_, &QPushButton::clicked, this, &LessonPrintDialog::print);
     connect(cancelButton_, &QPushButton::clicked, this, &LessonPrintDialog::reject);
+    connect(previewButton_, &QPushButton::clicked, this, &LessonPrintDialog::preview);
 
     setFixedSize(372, 148);
 }
@@ -109,12 +113,12 @@ void LessonPrintDialog::unload() {
     deleteLater();
 }
 
-void LessonPrintDialog::print() {
+std::optional<LessonPrintRequest> LessonPrintDialog::checkedRequest() {
     const std::optional<QDate> date = LessonDate::parse(dateBox_->text());
     if (!date) {
         propose(sources_.today());
         dateBox_->setFocus(Qt::OtherFocusReason);
-        return;
+        return std::nullopt;
     }
     const int day = neededDay();
     if (!LessonDate::fallsOn(*date, day)) {
@@ -122,11 +126,24 @@ void LessonPrintDialog::print() {
                       QMessageBox::Warning, QMessageBox::Ok);
         dateBox_->selectAll();
         dateBox_->setFocus(Qt::OtherFocusReason);
-        return;
+        return std::nullopt;
     }
     LessonPrintRequest request;
     request.date = dateBox_->text();
     request.choice = weekOption_->isChecked() ? LessonPrintout::FullWeek : LessonPrintout::CurrentDay;
+    return request;
+}
+
+void LessonPrintDialog::print() {
+    const std::optional<LessonPrintRequest> request = checkedRequest();
+    if (!request)
+        return;
     unload();
-    emit printRequested(request);
+    emit printRequested(*request);
+}
+
+void LessonPrintDialog::preview() {
+    const std::optional<LessonPrintRequest> request = checkedRequest();
+    if (request && sources_.preview && sources_.preview(*request))
+        print();
 }

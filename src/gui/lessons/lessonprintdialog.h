@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDialog>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -16,7 +17,8 @@ class QRadioButton;
 // the shown day's date in this week for "Current Day" (a weekend looks ahead to the coming week). "&Print"
 // closes the dialog and hands the choice and the date over with printRequested. A text that is not a date
 // puts the proposal back; a date of another weekday is named in a message and stays in the box to be
-// corrected; either way the dialog stays open.
+// corrected; either way the dialog stays open. "Pre&view" checks the date the same way and shows the pages
+// first; Print there prints as "&Print" does.
 class LessonPrintDialog : public QDialog {
     Q_OBJECT
 public:
@@ -25,6 +27,8 @@ public:
         std::function<QString()> shownDayName; // the caption of the shown day, for the Current Day label
         std::function<int()> shownDay;         // the shown day, 0 (Monday) to 4 (Friday)
         std::function<QDate()> today;
+        // Shows the pages of a request in the print preview; true when the teacher chose Print there.
+        std::function<bool(const LessonPrintRequest&)> preview;
     };
 
     LessonPrintDialog(QWidget* parent, Sources sources);
@@ -35,6 +39,7 @@ public:
     QLineEdit* dateBox() const { return dateBox_; }
     QPushButton* printButton() const { return printButton_; }
     QPushButton* cancelButton() const { return cancelButton_; }
+    QPushButton* previewButton() const { return previewButton_; }
 
 signals:
     void printRequested(const LessonPrintRequest& request);
@@ -47,6 +52,10 @@ protected:
 
 private:
     void print();
+    void preview();
+    // The request the options and the date make, after checking the date as Print does; nullopt when the
+    // date had to be put back or corrected.
+    std::optional<LessonPrintRequest> checkedRequest();
     void unload();
     // The day the printout starts with: Monday for the full week, else the shown day.
     int neededDay() const;
@@ -60,4 +69,5 @@ private:
     QLineEdit* dateBox_ = nullptr;
     QPushButton* printButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
+    QPushButton* previewButton_ = nullptr;
 };

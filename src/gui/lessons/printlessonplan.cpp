@@ -4,6 +4,7 @@
 #include "core/lessons/lessonplan.h"
 #include "core/printing/lessonprintout.h"
 #include "core/printing/printer.h"
+#include "gui/common/printpreviewwindow.h"
 #include "gui/common/screencontext.h"
 #include "gui/common/windowhost.h"
 #include "gui/lessons/lessoneditorscreen.h"
@@ -13,6 +14,7 @@
 #include "gui/platform/textboxlines.h"
 
 #include <QPushButton>
+#include <optional>
 
 namespace {
 
@@ -24,23 +26,18 @@ QStringList displayedLines(PlanTextBox* box) {
     return lines;
 }
 
-} // namespace
-
-void printLessonPlan(const ScreenContext& context, LessonEditorScreen& editor, LessonPrintRequest& request) {
-    if (!Messages::printerOn(context.host.dialogParent()))
-        return;
-    context.host.setBusy(true);
-
+// The printout the request asks for, with the editor's captions and box lines; nullopt, with error
+// saying why, when the request's date is not a date.
+std::optional<LessonPrintout> lessonPrintout(LessonEditorScreen& editor, const LessonPrintRequest& request,
+                                             QString& error) {
+    const auto date = LessonDate::parse(request.date);
+    if (!date) {
+        error = QStringLiteral("\"%1\" is not a date.").arg(request.date);
+        return std::nullopt;
+    }
     LessonPrintout printout;
     printout.choice = request.choice;
     printout.shownDay = editor.shownDay();
-    const auto date = LessonDate::parse(request.date);
-    if (!date) {
-        context.host.setBusy(false);
-        Messages::fileError(context.host.dialogParent(), Messages::PrintFailed,
-                            QStringLiteral("\"%1\" is not a date.").arg(request.date));
-        return;
-    }
     printout.date = *date;
     for (int p = 0; p < LessonPlan::PeriodCount; ++p)
         printout.periodNames << editor.periodCaption(p);
@@ -49,14 +46,46 @@ void printLessonPlan(const ScreenContext& context, LessonEditorScreen& editor, L
         const bool printed = printout.choice == LessonPrintout::FullWeek || day == printout.shownDay;
         printout.boxLines << (printed ? displayedLines(editor.textBox(i)) : QStringList());
     }
+    return printout;
+}
 
+} // namespace
+
+void printLessonPlan(const ScreenContext& context, LessonEditorScreen& editor, LessonPrintRequest& request) {
+    if (!Messages::printerOn(context.host.dialogParent()))
+        return;
+    context.host.setBusy(true);
+    QString error;
+    const std::optional<LessonPrintout> printout = lessonPrintout(editor, request, error);
+    if (!printout) {
+        context.host.setBusy(false);
+        Messages::fileError(context.host.dialogParent(), Messages::PrintFailed, error);
+        return;
+    }
     Printer& printer = context.printer;
     QDate lastDate;
-    const bool printed = printout.print(printer, lastDate);
+    const bool printed = printout->print(printer, lastDate);
     // The typed date moves on with the pages of a full week.
-    if (printout.choice == LessonPrintout::FullWeek)
+    if (printout->choice == LessonPrintout::FullWeek)
         request.date = LessonDate::shortDate(lastDate);
     context.host.setBusy(false);
     if (!printed)
         Messages::fileError(context.host.dialogParent(), Messages::PrintFailed, printer.error());
+}
+
+bool previewLessonPlan(const ScreenContext& context, LessonEditorScreen& editor,
+                       const LessonPrintRequest& request) {
+    QString error;
+    const std::optional<LessonPrintout> printout = lessonPrintout(editor, request, error);
+    if (!printout) {
+        Messages::fileError(context.host.dialogParent(), Messages::PrintFailed, error);
+        return false;
+    }
+    const auto draw = [&printout](Printer& printer, QString& drawError) {
+        QDate lastDate;
+        const bool printed = printout->print(printer, lastDate);
+        drawError = printer.error();
+        return printed;
+    };
+    return PrintPreviewWindow::run(context, draw) == PrintPreviewWindow::PrintChosen;
 }

@@ -7,7 +7,21 @@ SystemPrinter::SystemPrinter(QObject* parent) : Printer(parent) {}
 
 SystemPrinter::~SystemPrinter() = default;
 
-std::unique_ptr<QPagedPaintDevice> SystemPrinter::openDevice(QString& error) {
+QPageLayout SystemPrinter::pageLayout() const {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return Printer::pageLayout();
+    return QPrinter(info, QPrinter::HighResolution).pageLayout();
+}
+
+int SystemPrinter::resolution() const {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return Printer::resolution();
+    return QPrinter(info, QPrinter::HighResolution).resolution();
+}
+
+Printer::DevicePtr SystemPrinter::openDevice(QString& error) {
     printer_ = nullptr;
     printerName_.clear();
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();

@@ -12,8 +12,12 @@ public:
     explicit SystemPrinter(QObject* parent = nullptr);
     ~SystemPrinter() override;
 
+    // The default printer's page and resolution when one is configured.
+    QPageLayout pageLayout() const override;
+    int resolution() const override;
+
 protected:
-    std::unique_ptr<QPagedPaintDevice> openDevice(QString& error) override;
+    DevicePtr openDevice(QString& error) override;
     QString finishDevice(QString& error) override;
 
 private:

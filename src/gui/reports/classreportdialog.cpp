@@ -4,6 +4,7 @@
 #include "core/printing/printer.h"
 #include "core/session/session.h"
 #include "gui/common/elidedlineedit.h"
+#include "gui/common/printpreviewwindow.h"
 #include "gui/common/windowhost.h"
 #include "gui/platform/messages.h"
 
@@ -74,13 +75,17 @@ ClassReportDialog::ClassReportDialog(const ScreenContext& context, std::function
     cancelButton_ = new QPushButton(QStringLiteral("&Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("Command2"));
     cancelButton_->setGeometry(200, 130, 84, 28);
+    previewButton_ = new QPushButton(QStringLiteral("Pre&view"), this);
+    previewButton_->setObjectName(QStringLiteral("cmdpreview"));
+    previewButton_->setGeometry(200, 164, 84, 28);
 
     // "Sorted" keeps its mark while it is disabled.
     connect(grandOption_, &QRadioButton::toggled, sortedBox_, &QCheckBox::setEnabled);
     connect(printButton_, &QPushButton::clicked, this, &ClassReportDialog::print);
     connect(cancelButton_, &QPushButton::clicked, this, &ClassReportDialog::reject);
+    connect(previewButton_, &QPushButton::clicked, this, &ClassReportDialog::preview);
 
-    setFixedSize(300, 176);
+    setFixedSize(300, 206);
 }
 
 ClassReportDialog::Choice ClassReportDialog::choice() const {
@@ -123,8 +128,17 @@ void ClassReportDialog::print() {
             nameList_->addItem(book.studentNames.value(s));
     }
     context_.host.setBusy(true);
-    ClassReportPrintout printout(book, classNameBox_->text(), QDate::currentDate());
-    Printer& printer = context_.printer;
+    QString error;
+    const bool printed =
+        printChoice(chosen, currentStudent_ ? currentStudent_() : -1, context_.printer, error);
+    context_.host.setBusy(false);
+    if (!printed)
+        Messages::fileError(parent, Messages::PrintFailed, error);
+    unload();
+}
+
+bool ClassReportDialog::printChoice(Choice chosen, int student, Printer& printer, QString& error) const {
+    ClassReportPrintout printout(context_.session.book(), classNameBox_->text(), QDate::currentDate());
     bool printed = false;
     switch (chosen) {
     case GrandAverages:
@@ -134,14 +148,23 @@ void ClassReportDialog::print() {
         printed = printout.printAllGrades(printer);
         break;
     case CurrentStudent:
-        printed = printout.printStudentGrades(printer, currentStudent_ ? currentStudent_() : -1);
+        printed = printout.printStudentGrades(printer, student);
         break;
     case GrandAveragesSorted:
         printed = printout.printGrandAveragesSorted(printer);
         break;
     }
-    context_.host.setBusy(false);
-    if (!printed)
-        Messages::fileError(parent, Messages::PrintFailed, printout.errorString());
-    unload();
+    error = printout.errorString();
+    return printed;
+}
+
+void ClassReportDialog::preview() {
+    // The student is read once, so the pages shown and a Print from the preview agree.
+    const Choice chosen = choice();
+    const int student = currentStudent_ ? currentStudent_() : -1;
+    const auto printout = [this, chosen, student](Printer& printer, QString& error) {
+        return printChoice(chosen, student, printer, error);
+    };
+    if (PrintPreviewWindow::run(context_, printout) == PrintPreviewWindow::PrintChosen)
+        print();
 }

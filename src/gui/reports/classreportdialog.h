@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <functional>
 
+class Printer;
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
@@ -16,7 +17,8 @@ class QRadioButton;
 // Edit Grid. The dialog is modeless and the Edit Grid stays usable beside it, so the student is asked for
 // when Print is pressed, not when the dialog opens. "&Print" hides the dialog, asks "Printer On?" and prints
 // through the printer service under the hourglass; a failure is reported as "Unable to PRINT this file. " and
-// the reason. Print and Cancel both discard the dialog, so the next Print command starts afresh.
+// the reason. Print and Cancel both discard the dialog, so the next Print command starts afresh. "Pre&view"
+// shows the chosen printout's pages first; Print there prints as "&Print" does.
 class ClassReportDialog : public QDialog {
     Q_OBJECT
 public:
@@ -34,6 +36,7 @@ public:
     QCheckBox* sortedBox() const { return sortedBox_; }
     QPushButton* printButton() const { return printButton_; }
     QPushButton* cancelButton() const { return cancelButton_; }
+    QPushButton* previewButton() const { return previewButton_; }
 
     // The printout the options choose now.
     Choice choice() const;
@@ -46,6 +49,9 @@ protected:
 
 private:
     void print();
+    void preview();
+    // Prints the chosen printout (student: the one for Current Student); error says why it failed.
+    bool printChoice(Choice chosen, int student, Printer& printer, QString& error) const;
     void unload();
 
     ScreenContext context_;
@@ -58,4 +64,5 @@ private:
     QListWidget* nameList_ = nullptr;
     QPushButton* printButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
+    QPushButton* previewButton_ = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "gui/common/elidedlineedit.h"
 #include "gui/common/elision.h"
 #include "gui/common/gradetabstrip.h"
+#include "gui/common/printpreviewwindow.h"
 #include "gui/common/screenhost.h"
 #include "gui/common/windowhost.h"
 #include "gui/platform/messages.h"
@@ -217,6 +218,9 @@ void GradeReportScreen::buildFrames() {
     printButton_->setGeometry(70, 30, 38, 18);
     closeButton_ = named(new QPushButton(QStringLiteral("&Close"), this), "cmdexit");
     closeButton_->setGeometry(466, 360, 110, 30);
+    previewButton_ = named(new QPushButton(QStringLiteral("Pre&view"), this), "cmdpreview");
+    previewButton_->setGeometry(466, 396, 110, 26);
+    connect(previewButton_, &QPushButton::clicked, this, &GradeReportScreen::preview);
     connect(clearButton_, &QPushButton::clicked, this, &GradeReportScreen::clearForm);
     connect(printButton_, &QPushButton::clicked, this, &GradeReportScreen::print);
     connect(closeButton_, &QPushButton::pressed, this, &GradeReportScreen::setNormalTabLooks);
@@ -425,6 +429,19 @@ GradeReportForm GradeReportScreen::form() const {
 void GradeReportScreen::closeScreen() {
     setNormalTabLooks();
     host().screens().close(this);
+}
+
+void GradeReportScreen::preview() {
+    // The preview shows what Print would put out, without filling the form's empty boxes.
+    const GradeReportPrintout printout{form(), QDate::currentDate()};
+    const auto draw = [&printout](Printer& printer, QString& error) {
+        GradeReportFills fills;
+        const bool printed = printout.print(printer, fills);
+        error = printer.error();
+        return printed;
+    };
+    if (PrintPreviewWindow::run(context(), draw) == PrintPreviewWindow::PrintChosen)
+        print();
 }
 
 void GradeReportScreen::print() {

@@ -32,6 +32,7 @@ public:
     QLabel* averageLabel() const { return averageLabel_; }
     QPushButton* printButton() const { return printButton_; }
     QPushButton* closeButton() const { return closeButton_; }
+    QPushButton* previewButton() const { return previewButton_; }
     QPushButton* clearButton() const { return clearButton_; }
     QPlainTextEdit* commentBox() const { return commentBox_; }
 
@@ -43,6 +44,8 @@ public:
     void setNormalTabLooks();
     // Prints the progress report as the form shows it (File Print, the PRINT button).
     void print();
+    // "Pre&view": the printout's pages first; Print there prints as "PRINT" does.
+    void preview();
     // Closes the screen; the class stays open under the Edit Grid (File Close, the Close button).
     void closeScreen();
 
@@ -101,5 +104,6 @@ private:
     QPushButton* clearButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
     QPushButton* printButton_ = nullptr;
+    QPushButton* previewButton_ = nullptr;
     bool commentPressHeld_ = false; // the mouse press that entered the untouched comment is held back
 };
