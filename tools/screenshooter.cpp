@@ -4,7 +4,10 @@
 #include "core/session/session.h"
 #include "gui/app/mainwindow.h"
 #include "gui/common/gradetabstrip.h"
+#include "gui/common/printpreviewwindow.h"
 #include "gui/common/screenhost.h"
+#include "gui/grades/classoverviewwindow.h"
+#include "gui/grades/histogramchart.h"
 #include "gui/lessons/lessoneditorscreen.h"
 #include "gui/lessons/lessonprintdialog.h"
 #include "gui/reports/gradereportscreen.h"
@@ -122,12 +125,56 @@ QStringList Screenshooter::take(const QString& outDir, const QString& classPath,
     }
     if (!savePicture(&window, out.filePath(QStringLiteral("editgrid.png")), written, error))
         return {};
+    window.overviewItem()->trigger();
+    ClassOverviewWindow* overview = window.overviewWindow();
+    if (!overview) {
+        error = QStringLiteral("The Class Overview did not come up");
+        return {};
+    }
+    overview->resize(900, 640);
+    settle();
+    overview->chart()->chooseBar(ClassStatistics::BinCount - 3); // the students in the 80s listed
+    if (!savePicture(overview, out.filePath(QStringLiteral("class-overview.png")), written, error))
+        return {};
+    // Its printed page, as a PDF file that the script turns into a picture.
+    const QString overviewPdf = out.filePath(QStringLiteral("overview-printout.pdf"));
+    QFile::remove(overviewPdf);
+    window.printer().setPdfPath(overviewPdf);
+    answerNextQuestion();
+    overview->findChild<QPushButton*>(QStringLiteral("cmdprint"))->click();
+    settle();
+    if (!QFile::exists(overviewPdf)) {
+        error = QStringLiteral("The overview was not printed: %1").arg(window.printer().error());
+        return {};
+    }
+    written << overviewPdf;
+    overview->close();
+    settle();
     GradeReportScreen* report = openGradeReport(window);
     if (!report) {
         error = QStringLiteral("The Grade Report screen did not come up");
         return {};
     }
     if (!savePicture(&window, out.filePath(QStringLiteral("grade-report.png")), written, error))
+        return {};
+    // The progress report's print preview, pictured while it is up and then closed.
+    bool previewed = false;
+    auto* previewWatch = new QTimer(qApp);
+    previewWatch->setInterval(20);
+    QObject::connect(previewWatch, &QTimer::timeout, previewWatch, [&] {
+        if (auto* preview = qobject_cast<PrintPreviewWindow*>(QApplication::activeModalWidget())) {
+            previewWatch->stop();
+            previewWatch->deleteLater();
+            preview->resize(760, 640);
+            settle();
+            previewed =
+                savePicture(preview, out.filePath(QStringLiteral("print-preview.png")), written, error);
+            preview->reject();
+        }
+    });
+    previewWatch->start();
+    report->previewButton()->click();
+    if (!previewed)
         return {};
     report->closeButton()->click(); // back to the Edit Grid, from where the class is closed
     settle();

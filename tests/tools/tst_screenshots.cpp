@@ -1,5 +1,5 @@
 // The README's screenshots are taken from the real windows without a display: every picture is written,
-// shows a window of its real size, and the printout is a PDF file.
+// shows a window of its real size, and the printouts are PDF files.
 #include "../tools/screenshooter.h"
 #include "fixtures.h"
 
@@ -18,7 +18,8 @@ private slots:
             out, Fixtures::ownCopy(QStringLiteral(QUILLORY_EXAMPLES "/Period 3 Science.grd")),
             Fixtures::ownCopy(Fixtures::fixture(QStringLiteral("week-multiline.pln"))), error);
         QVERIFY2(!written.isEmpty(), qPrintable(error));
-        for (const char* name : {"editgrid.png", "grade-report.png", "lesson-editor.png"}) {
+        for (const char* name : {"editgrid.png", "class-overview.png", "grade-report.png",
+                                 "print-preview.png", "lesson-editor.png"}) {
             const QString path = out + u'/' + QLatin1String(name);
             QVERIFY2(written.contains(path), name);
             const QImage image(path);
@@ -32,6 +33,7 @@ private slots:
         QCOMPARE(report.size(), grid.size());
         QVERIFY(report != grid);
         QVERIFY(Fixtures::fileBytes(out + QStringLiteral("/lesson-printout.pdf")).startsWith("%PDF"));
+        QVERIFY(Fixtures::fileBytes(out + QStringLiteral("/overview-printout.pdf")).startsWith("%PDF"));
     }
 
     void aMissingClassIsReported() {

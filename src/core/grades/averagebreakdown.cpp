@@ -3,15 +3,8 @@
 #include "core/grades/averages.h"
 #include "core/records/numbertext.h"
 
-#include <cmath>
 
 namespace {
-
-// A number to at most two decimals in its usual text form: 17.1, 85.67, 20.
-QString shortNumber(double value) {
-    const double rounded = std::round(value * 100) / 100;
-    return numberText(rounded == 0 ? 0.0 : rounded);
-}
 
 // "grade 3" or "grades 1, 2, 4"; each marked grade followed by its mark: "grades 3 (x), 5 (d)".
 QString gradeList(const QList<int>& grades, const Gradebook& book, int c, int s, bool withMarks) {
@@ -41,11 +34,11 @@ QString categoryLine(const CategoryBreakdown& category, const Gradebook& book, i
         if (category.allMarked)
             parts << QStringLiteral("all marked, so the category counts as 100");
         else
-            parts << QStringLiteral("average ") + shortNumber(category.average);
+            parts << QStringLiteral("average ") + figureText(category.average);
     }
-    parts << QStringLiteral("adds ") + shortNumber(category.adds);
+    parts << QStringLiteral("adds ") + figureText(category.adds);
     return QStringLiteral("%1 (weight %2%): %3")
-        .arg(Gradebook::fixedCategoryNames().value(category.category), shortNumber(category.weight),
+        .arg(Gradebook::fixedCategoryNames().value(category.category), figureText(category.weight),
              parts.join(QStringLiteral("; ")));
 }
 

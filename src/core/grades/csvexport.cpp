@@ -8,9 +8,9 @@
 
 namespace CsvExport {
 
-QString field(const QString& text) {
+QString field(const QString& text, QChar separator) {
     const bool needsQuotes =
-        text.contains(u',') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r');
+        text.contains(separator) || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r');
     if (!needsQuotes)
         return text;
     QString quoted = text;
@@ -36,17 +36,24 @@ QString valueCell(const QString& shown) {
 
 namespace {
 
-QString row(const QStringList& fields) {
+QString row(const QStringList& fields, QChar separator) {
+    // A row of one empty field is written "" so that it does not read as a blank line, which some readers
+    // pass over.
+    if (fields.size() == 1 && fields.first().isEmpty())
+        return QStringLiteral("\"\"\r\n");
     QStringList out;
     out.reserve(fields.size());
     for (const QString& f : fields)
-        out.append(field(f));
-    return out.join(u',') + QStringLiteral("\r\n");
+        out.append(field(f, separator));
+    return out.join(separator) + QStringLiteral("\r\n");
 }
 
 } // namespace
 
-QByteArray classTable(const Gradebook& book, int averageStyle) {
+QByteArray classTable(const Gradebook& book, int averageStyle, const ExportOptions& options) {
+    using Columns = ExportOptions::Columns;
+    const bool withGrades = options.columns == Columns::Grades;
+    const bool withAverages = options.columns != Columns::Names;
     QList<int> used; // categories that have grades, in category order; the file stores no names, so the fixed
                      // ones head them
     for (int c = 1; c <= Gradebook::CategoryCount; ++c)
@@ -54,28 +61,38 @@ QByteArray classTable(const Gradebook& book, int averageStyle) {
             used.append(c);
 
     QStringList heading{QStringLiteral("Student")};
-    for (int c : used)
-        for (int g = 1; g <= book.gradeCountBound(c); ++g)
-            heading.append(QStringLiteral("%1 %2").arg(Gradebook::fixedCategoryNames().value(c)).arg(g));
-    for (int c : used)
-        heading.append(QStringLiteral("%1 average").arg(Gradebook::fixedCategoryNames().value(c)));
-    heading.append(QStringLiteral("Grand average"));
+    if (withGrades)
+        for (int c : used)
+            for (int g = 1; g <= book.gradeCountBound(c); ++g)
+                heading.append(QStringLiteral("%1 %2").arg(Gradebook::fixedCategoryNames().value(c)).arg(g));
+    if (withAverages) {
+        for (int c : used)
+            heading.append(QStringLiteral("%1 average").arg(Gradebook::fixedCategoryNames().value(c)));
+        heading.append(QStringLiteral("Grand average"));
+    }
+    for (QString& title : heading)
+        title = textCell(title);
 
-    QString text = row(heading);
+    const QChar separator = options.separatorChar();
+    QString text = row(heading, separator);
     const int students = qBound(0, int(book.studentCount), Gradebook::MaxStudents);
     for (int s = 0; s < students; ++s) {
         QStringList fields{textCell(book.studentNames.value(s))};
-        for (int c : used)
-            for (int g = 1; g <= book.gradeCountBound(c); ++g)
-                fields.append(valueCell(book.grades(g, c, s).display()));
-        const StudentAverageResult result = studentAverage(book, s);
-        for (int c : used)
-            fields.append(valueCell(
-                applyAverageStyle(result.categoryAverages[std::size_t(c)], averageStyle).display()));
-        fields.append(valueCell(applyAverageStyle(result.average, averageStyle).display()));
-        text += row(fields);
+        if (withGrades)
+            for (int c : used)
+                for (int g = 1; g <= book.gradeCountBound(c); ++g)
+                    fields.append(valueCell(book.grades(g, c, s).display()));
+        if (withAverages) {
+            const StudentAverageResult result = studentAverage(book, s);
+            for (int c : used)
+                fields.append(valueCell(
+                    applyAverageStyle(result.categoryAverages[std::size_t(c)], averageStyle).display()));
+            fields.append(valueCell(applyAverageStyle(result.average, averageStyle).display()));
+        }
+        text += row(fields, separator);
     }
-    return text.toUtf8();
+    QByteArray bytes = options.byteOrderMark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    return bytes + text.toUtf8();
 }
 
 } // namespace CsvExport

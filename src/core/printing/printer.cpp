@@ -237,6 +237,25 @@ void Printer::setCurrentY(double inches) {
         d_->y = inches;
 }
 
+void Printer::picture(double width, double height, const QString& text,
+                      const std::function<void(QPainter&, const QRectF&)>& paint) {
+    if (!startOutput())
+        return;
+    const int line = markLine(height);
+    if (!reachPage())
+        return;
+    const QRectF area((d_->x - d_->scaleLeft) * d_->dpiX(), d_->y * d_->dpiY(), width * d_->dpiX(),
+                      height * d_->dpiY());
+    d_->painter.save();
+    paint(d_->painter, area);
+    d_->painter.restore();
+    PrintRecord record = recordHere(line);
+    record.text = text;
+    records_.append(record);
+    d_->y += height;
+    d_->x = 0;
+}
+
 void Printer::line() {
     if (!startOutput())
         return;

@@ -5,12 +5,15 @@
 #include <QObject>
 #include <QPageLayout>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <variant>
 
 class QDateTime;
 class QFontMetricsF;
 class QPagedPaintDevice;
+class QPainter;
+class QRectF;
 
 // One thing the printer drew, kept so that a printout can be read back.
 struct PrintRecord {
@@ -81,6 +84,11 @@ public:
     void setCurrentX(double inches);
     void setCurrentY(double inches);
 
+    // A picture of width by height inches at the print position, on a new page when it does not fit below
+    // it. paint draws it on the page, in the device's pixels, inside area; it is drawn as vectors, so it is
+    // as sharp as the device. It reads back as one line holding text; the position moves below it.
+    void picture(double width, double height, const QString& text,
+                 const std::function<void(QPainter& painter, const QRectF& area)>& paint);
     void line();      // a 6.5-inch rule from the current position; the position moves to its right end
     int page() const; // the page being built, from 1
     void newPage();   // ends the page; output goes on at the top of the next page

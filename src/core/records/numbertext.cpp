@@ -145,3 +145,8 @@ double leadingNumber(QStringView text) {
     const qsizetype length = numberPrefixLength(compact);
     return length == 0 ? 0.0 : toDouble(QStringView(compact).left(length)).value_or(0.0);
 }
+
+QString figureText(double value) {
+    const double rounded = std::round(value * 100) / 100;
+    return numberText(rounded == 0 ? 0.0 : rounded); // never "-0"
+}

@@ -11,6 +11,9 @@
 // negatives, "0" before the point for fractions, no trailing zeros or trailing point, no blanks.
 // 87 and two thirds reads "87.6666666666667", 92 reads "92", 0.5 reads "0.5".
 QString numberText(double value);
+// A figure shown to the teacher (a mean, what a category adds): rounded to at most two decimals, in the
+// number's text form: 17.1, 85.67, 20.
+QString figureText(double value);
 
 // A numeric text reads entirely as a decimal number: optional blanks, an optional sign, digits with at
 // most one decimal point (at least one digit), an optional exponent, optional blanks, with a value that

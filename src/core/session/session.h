@@ -78,10 +78,13 @@ public:
 
     // The profile's fields were changed and stored: the windows showing them follow.
     void announceProfileChanged() { emit profileChanged(); }
+    // The failing limit or the average style was changed: the views of the averages follow.
+    void announceGradingChanged() { emit gradingChanged(); }
 
 signals:
     void unsavedChangesChanged(bool changed);
     void profileChanged();
+    void gradingChanged();
 
 private:
     void updateUnsavedChanges();

@@ -14,6 +14,7 @@
 #include "gui/common/statusnotes.h"
 #include "gui/files/backupcommands.h"
 #include "gui/files/filedeletiondialog.h"
+#include "gui/grades/classoverviewwindow.h"
 #include "gui/grades/editgrid.h"
 #include "gui/grades/editgridscreen.h"
 #include "gui/grades/gradefilecommands.h"
@@ -300,6 +301,7 @@ void MainWindow::buildMenus() {
     backupItem_ = addItem(options, "obackup", "&Backup", false);
     restoreItem_ = addItem(options, "orestore", "&Restore", false);
     deleteItem_ = addItem(options, "odelete", "&Delete", false);
+    overviewItem_ = addItem(options, "mnuoverview", "Class &Overview", false);
     controls_[Command::AddStudent][1] = addStudentItem_;
     controls_[Command::Backup][1] = backupItem_;
     controls_[Command::Restore][1] = restoreItem_;
@@ -308,6 +310,7 @@ void MainWindow::buildMenus() {
     connect(backupItem_, &QAction::triggered, this, &MainWindow::commandBackup);
     connect(restoreItem_, &QAction::triggered, this, &MainWindow::commandRestore);
     connect(deleteItem_, &QAction::triggered, this, &MainWindow::commandDelete);
+    connect(overviewItem_, &QAction::triggered, this, &MainWindow::commandOverview);
     buildZoomItems(options);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -440,6 +443,7 @@ void MainWindow::enterDocumentOpenState() {
     for (QAction* mode : {lessonsButton_, gradesButton_})
         mode->setEnabled(false);
     exportItem_->setEnabled(session_.activeMode == Session::Grades);
+    overviewItem_->setEnabled(session_.activeMode == Session::Grades);
 }
 
 void MainWindow::enterNoDocumentState() {
@@ -451,6 +455,9 @@ void MainWindow::enterNoDocumentState() {
     for (QAction* mode : {lessonsButton_, gradesButton_})
         mode->setEnabled(true);
     exportItem_->setEnabled(false);
+    overviewItem_->setEnabled(false);
+    if (overviewWindow_)
+        overviewWindow_->close(); // it shows the open class; there is none
     // "Add a Student" is offered only in grades mode; in lessons mode it keeps its state.
     if (session_.activeMode == Session::Grades)
         setCommandEnabled(Command::AddStudent, true);
@@ -543,6 +550,32 @@ void MainWindow::commandBackup() {
 
 void MainWindow::commandRestore() {
     backupCommands_->restore();
+}
+
+ClassOverviewWindow* MainWindow::overviewWindow() const {
+    return overviewWindow_;
+}
+
+void MainWindow::commandOverview() {
+    // One overview at a time: a second command brings the open one forward.
+    if (!overviewWindow_) {
+        overviewWindow_ = new ClassOverviewWindow(context());
+        connect(overviewWindow_, &ClassOverviewWindow::studentChosen, this,
+                &MainWindow::showStudentInEditGrid);
+    }
+    overviewWindow_->show();
+    overviewWindow_->raise();
+    overviewWindow_->activateWindow();
+}
+
+void MainWindow::showStudentInEditGrid(int student) {
+    auto* grid = qobject_cast<EditGridScreen*>(screens_->active());
+    if (!grid) {
+        showStatusMessage(QStringLiteral("Go back to the Edit Grid to see %1 there.")
+                              .arg(session_.book().studentNames.value(student)));
+        return;
+    }
+    grid->selectStudent(student);
 }
 
 void MainWindow::commandDelete() {

@@ -27,6 +27,7 @@ class FileDeletionDialog;
 class HelpViewer;
 class GradeReportScreen;
 class AboutDialog;
+class ClassOverviewWindow;
 class Printer;
 class ScreenHost;
 class StatusNotes;
@@ -79,6 +80,9 @@ public:
     void openFromCommandLine(const QString& path);
     // File "Export...": the open class as a CSV table.
     QAction* exportItem() const { return exportItem_; }
+    // Options "Class &Overview": the open class at a glance, in a window beside the Edit Grid.
+    QAction* overviewItem() const { return overviewItem_; }
+    ClassOverviewWindow* overviewWindow() const;
 
     // The commands, as the toolbar and the menus dispatch them.
     void commandNew();
@@ -95,6 +99,9 @@ public:
     void commandGradesMode();
     void commandAddStudent();
     void commandExport();
+    void commandOverview();
+    // Shows student in the Edit Grid when it is the working screen in front.
+    void showStudentInEditGrid(int student);
     void commandStartupForm();
     void commandHelpContents();
     void commandHelpSearch();
@@ -146,6 +153,8 @@ private:
     QAction* exitItem_ = nullptr;
     QAction* addStudentItem_ = nullptr;
     QAction* exportItem_ = nullptr;
+    QAction* overviewItem_ = nullptr;
+    QPointer<ClassOverviewWindow> overviewWindow_;
     StatusNotes* statusNotes_ = nullptr;
     EditMenu* editMenu_ = nullptr;
     QAction* backupItem_ = nullptr;

@@ -43,7 +43,8 @@ PrintPreviewWindow::PrintPreviewWindow(const ScreenContext& context, Printout pr
     nextButton_ = button(QStringLiteral("&Next"), "cmdnext", this);
     pageLabel_ = new QLabel(this);
     pageLabel_->setObjectName(QStringLiteral("lblpage"));
-    pageLabel_->setMinimumWidth(pageLabel_->fontMetrics().horizontalAdvance(QStringLiteral("Page 888 of 888")));
+    pageLabel_->setMinimumWidth(
+        pageLabel_->fontMetrics().horizontalAdvance(QStringLiteral("Page 888 of 888")));
     pageLabel_->setAlignment(Qt::AlignCenter);
     QPushButton* zoomInButton = button(QStringLiteral("Zoom &In"), "cmdzoomin", this);
     QPushButton* zoomOutButton = button(QStringLiteral("Zoom &Out"), "cmdzoomout", this);

@@ -1,6 +1,7 @@
 #include "gui/grades/editgridlayout.h"
 
 #include "core/grades/gradebook.h"
+#include "gui/common/breakdownpanel.h"
 #include "gui/common/elidedcombobox.h"
 #include "gui/grades/gradegrid.h"
 #include "gui/grades/spinbutton.h"
@@ -47,11 +48,19 @@ void EditGridLayout::setupUi(QWidget* screen) {
     screen->setWindowTitle(QStringLiteral("Edit Grid"));
     setupTopBand();
     setupLowerBand();
-    QWidget* order[] = {studentList,   nextButton,    editBox,       enterButton, dropButton,
-                        failLimitSpin, decimalOption, roundedOption, weightGrid,  gradeGrid};
+    QWidget* order[] = {studentList,   nextButton, breakdownButton, editBox,
+                        enterButton,   dropButton, failLimitSpin,   decimalOption,
+                        roundedOption, weightGrid, gradeGrid,       breakdownPanel};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
-    screen->resize(Width, GridTop + gradeGrid->fullHeight() + 24);
+    compactHeight_ = GridTop + gradeGrid->fullHeight() + 24;
+    screen->resize(Width, compactHeight_);
+}
+
+void EditGridLayout::setBreakdownShown(bool shown) {
+    breakdownCaption->setVisible(shown);
+    breakdownPanel->setVisible(shown);
+    screen_->resize(Width, shown ? breakdownPanel->geometry().bottom() + 1 + 6 : compactHeight_);
 }
 
 void EditGridLayout::setupTopBand() {
@@ -62,6 +71,10 @@ void EditGridLayout::setupTopBand() {
 
     nextButton = named(new QPushButton(QStringLiteral("&Next"), screen_), "cmdnextstudent");
     nextButton->setGeometry(154, 22, 54, 26);
+    breakdownButton = named(new QPushButton(QStringLiteral("Ho&w?"), screen_), "cmdbreakdown");
+    breakdownButton->setGeometry(154, 52, 54, 26);
+    breakdownButton->setCheckable(true);
+    breakdownButton->setToolTip(QStringLiteral("Shows or hides how the grand average is made (F3)"));
 
     addLabel("lblgrandavehead", QStringLiteral("Grand Average"), 214, 4, 94, 16);
     grandAverageLabel = addLabel("lblgrandave", QString(), 214, 22, 84, 26);
@@ -87,7 +100,7 @@ void EditGridLayout::setupTopBand() {
     dropButton->setGeometry(364, 52, 54, 26);
     dropButton->setEnabled(false);
     // Enter on a focused button presses that button.
-    for (QPushButton* button : {nextButton, enterButton, dropButton})
+    for (QPushButton* button : {nextButton, breakdownButton, enterButton, dropButton})
         button->setAutoDefault(true);
 
     addLabel("lblfailhead", QStringLiteral("Failing Below"), 426, 4, 90, 16);
@@ -168,4 +181,13 @@ void EditGridLayout::setupLowerBand() {
     weightTotalLabel->setAlignment(Qt::AlignCenter);
     addLabel("lblavghead", QStringLiteral("avg."), averageX, belowY, averageWidth, 20)
         ->setAlignment(Qt::AlignCenter);
+
+    // Room for the category lines of a usual class; a longer breakdown scrolls.
+    breakdownCaption = addLabel("lblbreakdownhead", QStringLiteral("How the grand average is made"), labelX,
+                                belowY + 24, 300, 16);
+    breakdownPanel = named(new BreakdownPanel(screen_), "lblbreakdown");
+    breakdownPanel->setGeometry(labelX, belowY + 42, Width - 2 * labelX, 118);
+    breakdownCaption->setBuddy(breakdownPanel);
+    breakdownCaption->hide();
+    breakdownPanel->hide();
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 
+class BreakdownPanel;
 class GradeGrid;
 class QComboBox;
 class QGroupBox;
@@ -16,10 +17,14 @@ class QWidget;
 class SpinButton;
 
 // The controls of the Edit Grid, placed on the screen with their captions, states at creation, sizes and
-// tab order. The grids' rows and the category labels share one row height so that they line up.
+// tab order. The grids' rows and the category labels share one row height so that they line up. The panel
+// telling how the grand average is made lies under the grids; it starts hidden, and the screen grows by
+// its height while it is shown.
 class EditGridLayout {
 public:
     void setupUi(QWidget* screen);
+    // Shows or hides the breakdown panel with its caption, the screen's height following.
+    void setBreakdownShown(bool shown);
 
     // The colour of a label's text.
     static void setTextColour(QWidget* widget, int red, int green, int blue);
@@ -41,6 +46,9 @@ public:
     GradeGrid* averageGrid = nullptr;
     QLabel* weightTotalLabel = nullptr;
     QPushButton* refreshButton = nullptr;
+    QPushButton* breakdownButton = nullptr; // checked while the breakdown panel is shown
+    QLabel* breakdownCaption = nullptr;
+    BreakdownPanel* breakdownPanel = nullptr;
 
 private:
     void setupTopBand();
@@ -48,4 +56,5 @@ private:
     QLabel* addLabel(const char* name, const QString& text, int x, int y, int width, int height);
 
     QWidget* screen_ = nullptr;
+    int compactHeight_ = 0; // the screen's height without the breakdown panel
 };

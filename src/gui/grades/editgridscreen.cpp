@@ -3,6 +3,7 @@
 #include "core/grades/averages.h"
 #include "core/records/numbertext.h"
 #include "core/session/session.h"
+#include "gui/common/breakdownpanel.h"
 #include "gui/common/charsetfilter.h"
 #include "gui/common/gradetabstrip.h"
 #include "gui/common/windowhost.h"
@@ -13,10 +14,13 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
+#include <QTableWidgetItem>
 #include <algorithm>
 
 namespace {
@@ -67,6 +71,12 @@ EditGridScreen::EditGridScreen(const ScreenContext& context) : ChildScreen(conte
     });
     connect(ui_.gradeGrid, &GradeGrid::gridMouseDown, this, &EditGridScreen::gradeGridPressed);
     connect(ui_.gradeGrid, &GradeGrid::gridClick, this, &EditGridScreen::gradeGridClicked);
+    connect(ui_.breakdownButton, &QPushButton::toggled, this, &EditGridScreen::showBreakdownPanel);
+    // F3 anywhere on the screen; the grids keep F2 for starting an edit.
+    auto* breakdownKey = new QShortcut(QKeySequence(Qt::Key_F3), this);
+    breakdownKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(breakdownKey, &QShortcut::activated, ui_.breakdownButton, &QPushButton::click);
+    connect(&session(), &Session::gradingChanged, this, &EditGridScreen::showBreakdown);
     followDocument();
 }
 
@@ -122,6 +132,7 @@ void EditGridScreen::activate() {
     if (state.failLimit.numericValue() == 0) {
         ui_.failLimitLabel->setText(QStringLiteral("70"));
         state.failLimit = ValueCell(QStringLiteral("70"));
+        state.announceGradingChanged();
     } else {
         ui_.failLimitLabel->setText(state.failLimit.display());
     }
@@ -157,9 +168,11 @@ void EditGridScreen::styleCategoryLabel(int category) {
 void EditGridScreen::refreshStudent() {
     const Gradebook& book = session().book();
     const int s = currentStudent;
-    // Without a student to show (an empty list) there is nothing to do.
-    if (!book.isFullShape() || s < 0 || s >= book.studentCount || s >= Gradebook::MaxStudents)
+    // Without a student to show (an empty list) there is nothing to do but empty the breakdown.
+    if (!book.isFullShape() || s < 0 || s >= book.studentCount || s >= Gradebook::MaxStudents) {
+        showBreakdown();
         return;
+    }
     const StudentAverageResult result = studentAverage(book, s);
     for (int c = 1; c <= Gradebook::CategoryCount; ++c) {
         const int count = book.gradeCountBound(c);
@@ -169,8 +182,7 @@ void EditGridScreen::refreshStudent() {
         ui_.averageGrid->setCellText(c, 0, decimalAverage(result.categoryAverages[c]));
     }
     categoryAverages = result.categoryAverages;
-    session().classDocument().storeAverage(
-        s, applyAverageStyle(result.average, ui_.roundedOption->isChecked() ? RoundedStyle : DecimalStyle));
+    session().classDocument().storeAverage(s, applyAverageStyle(result.average, shownStyle()));
 
     QColor colour = Navy;
     if (isFailing(book.averages[s], session().failLimit))
@@ -179,8 +191,36 @@ void EditGridScreen::refreshStudent() {
         colour = Green;
     setTextColour(ui_.grandAverageLabel, colour);
     ui_.grandAverageLabel->setText(book.averages[s].display());
+    showBreakdown();
     if (ui_.nextButton->isEnabled())
         ui_.nextButton->setFocus();
+}
+
+int EditGridScreen::shownStyle() const {
+    return ui_.roundedOption->isChecked() ? RoundedStyle : DecimalStyle;
+}
+
+// ---- How the average is made ---------------------------------------------------------------------------
+
+// The breakdown is made in the style the grand average is shown in, so that its last line is the shown
+// average; the tooltips of the grand average and of each category average come from it.
+void EditGridScreen::showBreakdown() {
+    BreakdownPanel* panel = ui_.breakdownPanel;
+    panel->showStudent(session().book(), currentStudent, shownStyle());
+    ui_.grandAverageLabel->setToolTip(panel->wholeText());
+    for (int c = 1; c <= Gradebook::CategoryCount; ++c) {
+        QTableWidgetItem* cell = ui_.averageGrid->item(c, 0);
+        const QString tip = panel->categoryText(c);
+        if (cell && cell->toolTip() != tip)
+            cell->setToolTip(tip);
+    }
+}
+
+void EditGridScreen::showBreakdownPanel(bool shown) {
+    // The focus leaves a panel being hidden for the button that hid it.
+    if (!shown && ui_.breakdownPanel->hasFocus())
+        ui_.breakdownButton->setFocus();
+    ui_.setBreakdownShown(shown);
 }
 
 // ---- Choosing a student -------------------------------------------------------------------------------
@@ -232,6 +272,7 @@ bool EditGridScreen::eventFilter(QObject* watched, QEvent* event) {
 void EditGridScreen::chooseAverageStyle(int style) {
     session().averageStyle = static_cast<std::int16_t>(style);
     refreshStudent();
+    session().announceGradingChanged();
 }
 
 void EditGridScreen::stepFailLimit(double delta) {
@@ -242,6 +283,7 @@ void EditGridScreen::stepFailLimit(double delta) {
     const QString text = numberText(std::clamp(limit + delta, 0.0, 100.0));
     ui_.failLimitLabel->setText(text);
     session().failLimit = ValueCell(text);
+    session().announceGradingChanged();
 }
 
 // ---- Editing a weight or a grade ----------------------------------------------------------------------

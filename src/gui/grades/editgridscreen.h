@@ -14,7 +14,8 @@ class QComboBox;
 // The Edit Grid: the working screen of an open class. It shows one student at a time (grades by category
 // and grade number, the category weights and averages, the grand average coloured against the failing
 // limit) and lets the teacher change a weight or a grade, drop a grade for the whole class, step the
-// failing limit and choose the average style.
+// failing limit and choose the average style. How the grand average is made shows in the averages'
+// tooltips and, on "How?" or F3, in a panel under the grids that follows every change of what it explains.
 class EditGridScreen : public ChildScreen {
     Q_OBJECT
 public:
@@ -50,6 +51,9 @@ protected:
 
 private:
     void chooseAverageStyle(int style);
+    int shownStyle() const;
+    void showBreakdown();
+    void showBreakdownPanel(bool shown);
     void showChosenStudent();
     void showNextStudent();
     void stepFailLimit(double delta);

@@ -4,6 +4,7 @@
 #include "core/grades/exporttarget.h"
 #include "core/grades/gradefile.h"
 #include "core/records/datafile.h"
+#include "core/session/exportoptionsstore.h"
 #include "core/session/session.h"
 #include "gui/common/documentfiles.h"
 #include "gui/common/screenhost.h"
@@ -11,6 +12,7 @@
 #include "gui/grades/addstudentdialog.h"
 #include "gui/grades/editgrid.h"
 #include "gui/grades/editgridscreen.h"
+#include "gui/grades/exportoptionsdialog.h"
 #include "gui/grades/gradeentryscreen.h"
 #include "gui/grades/nameentryscreen.h"
 #include "gui/grades/newclassdialog.h"
@@ -57,17 +59,25 @@ void GradeFileCommands::load(const std::function<OpenOutcome(const DocumentReade
 }
 
 void GradeFileCommands::exportTable() {
+    // The table's form first, as the last export left it; a cancel there ends Export before the chooser.
+    ExportOptionsDialog optionsDialog(context_, ExportOptionsStore::read());
+    if (optionsDialog.exec() != QDialog::Accepted)
+        return;
+    const ExportOptions options = optionsDialog.options();
+    ExportOptionsStore::write(options);
+
     // The chooser does not ask before replacing: a name that may not take the table is refused first, and
-    // only then is "Replace?" asked.
+    // only then is "Replace?" asked. A tab-separated table is offered as .tsv, the name spreadsheets open.
     FileRequest request;
     request.title = QStringLiteral("Export");
-    request.filter = QStringLiteral("CSV files|*.csv");
-    request.startName =
-        QFileInfo(context_.session.documentFileName).completeBaseName() + QStringLiteral(".csv");
+    request.filter = options.separator == ExportOptions::Separator::Tab
+                         ? QStringLiteral("Tab-separated files|*.tsv")
+                         : QStringLiteral("CSV files|*.csv");
+    request.startName = QFileInfo(context_.session.documentFileName).completeBaseName() + options.extension();
     const FileChoice choice = context_.chooser.chooseToSave(request);
     if (!choice.isChosen())
         return; // a cancel ends Export quietly
-    const QString path = DataFile::withExtension(choice.path, QStringLiteral(".csv"));
+    const QString path = DataFile::withExtension(choice.path, options.extension());
     // Never over the open class's file (where its Save writes), another document or a pipe.
     const Session& session = context_.session;
     const QString classPath =
@@ -88,7 +98,7 @@ void GradeFileCommands::exportTable() {
     context_.host.setBusy(true);
     QString error;
     const bool written =
-        DataFile::write(path, CsvExport::classTable(session.book(), session.averageStyle), error);
+        DataFile::write(path, CsvExport::classTable(session.book(), session.averageStyle, options), error);
     context_.host.setBusy(false);
     if (written)
         context_.host.announceSaved(path);

@@ -22,7 +22,9 @@ public:
     bool save() override;
     void saveAs() override;
     bool openBytes(const QByteArray& bytes, QString& error) override;
-    // Lets the user choose a ".csv" file and writes the class's table to it, averages in the session's style.
+    // Asks for the table's separator, byte-order mark and columns (remembered for the next time), lets the
+    // user choose a ".csv" file (".tsv" for tab) and writes the class's table to it, averages in the
+    // session's style.
     void exportTable();
 
     // Shows the New dialog for a new class.

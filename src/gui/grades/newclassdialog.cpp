@@ -2,18 +2,22 @@
 
 #include "core/grades/gradefile.h"
 #include "core/records/documentname.h"
+#include "core/records/spreadsheetreader.h"
 #include "core/session/session.h"
 #include "gui/common/screenhost.h"
 #include "gui/common/windowhost.h"
 #include "gui/grades/nameentryscreen.h"
+#include "gui/grades/spreadsheetnamesdialog.h"
+#include "gui/platform/filechooser.h"
 #include "gui/platform/messages.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
 NewClassDialog::NewClassDialog(const ScreenContext& context)
-    : NewDocumentDialog(context, QStringLiteral("Student List"), 80) {
+    : NewDocumentDialog(context, QStringLiteral("Student List"), 104) {
     setObjectName(QStringLiteral("form3"));
     newOption_ = new QRadioButton(QStringLiteral("New"));
     newOption_->setObjectName(QStringLiteral("Option1"));
@@ -22,11 +26,15 @@ NewClassDialog::NewClassDialog(const ScreenContext& context)
     duplicateOption_->setObjectName(QStringLiteral("Option2"));
     addToFrame(newOption_);
     addToFrame(duplicateOption_);
+    spreadsheetOption_ = new QRadioButton(QStringLiteral("From a &spreadsheet (CSV)"));
+    spreadsheetOption_->setObjectName(QStringLiteral("Option3"));
+    addToFrame(spreadsheetOption_);
+    frame()->resize(212, frame()->height()); // room for the longest choice, up to the buttons
     sortedCheck_ = new QCheckBox(QStringLiteral("Sorted"), this);
     sortedCheck_->setObjectName(QStringLiteral("Check1"));
     sortedCheck_->setChecked(true);
-    sortedCheck_->setGeometry(16, 156, 200, 22);
-    setFixedSize(332, 192);
+    sortedCheck_->setGeometry(16, 180, 200, 22);
+    setFixedSize(332, 216);
 }
 
 void NewClassDialog::reject() {
@@ -57,7 +65,10 @@ void NewClassDialog::ok() {
     context_.host.setDocumentCaption();
 
     QStringList names;
-    if (duplicateOption_->isChecked() && duplicateStudentList(names) != OpenOutcome::Read) {
+    const auto taken = duplicateOption_->isChecked()     ? duplicateStudentList(names)
+                       : spreadsheetOption_->isChecked() ? spreadsheetStudentList(names)
+                                                         : OpenOutcome::Read;
+    if (taken != OpenOutcome::Read) {
         // Cancelled or unreadable: the teacher chooses again; nothing opens on the emptied class.
         session.classDocument().clear();
         showAgain();
@@ -86,4 +97,35 @@ OpenOutcome NewClassDialog::duplicateStudentList(QStringList& names) {
                                           });
     context_.host.setBusy(false);
     return outcome;
+}
+
+OpenOutcome NewClassDialog::spreadsheetStudentList(QStringList& names) {
+    FileRequest request;
+    request.title = QStringLiteral("Open a spreadsheet of student names");
+    request.filter = QStringLiteral("spreadsheet and text files (*.csv *.txt)|*.csv *.txt");
+    request.startName = QStringLiteral("*.csv");
+    request.folderMustExist = true;
+    const FileChoice choice = context_.chooser.chooseToOpen(request);
+    if (choice.isCancelled())
+        return OpenOutcome::Cancelled;
+    QWidget* parent = context_.host.dialogParent();
+    if (!choice.isChosen()) {
+        Messages::fileError(parent, Messages::OpenFailed, choice.failure);
+        return OpenOutcome::Failed;
+    }
+    context_.host.setBusy(true);
+    QByteArray bytes;
+    QString error;
+    const bool read = SpreadsheetReader::readFile(choice.path, bytes, error);
+    const SpreadsheetReader table(read ? bytes : QByteArray());
+    context_.host.setBusy(false);
+    if (!read || !table.isRead()) {
+        Messages::fileError(parent, Messages::OpenFailed, read ? table.error() : error);
+        return OpenOutcome::Failed;
+    }
+    SpreadsheetNamesDialog dialog(context_, table, choice.fileName);
+    if (dialog.exec() != QDialog::Accepted)
+        return OpenOutcome::Cancelled;
+    names = dialog.names();
+    return OpenOutcome::Read;
 }

@@ -27,6 +27,8 @@ const Topic Topics[] = {
     {"frmdelete", "deletion.html"},      // File Deletion
     {"form7", "profile.html"},           // Start-up Form
     {"Form8", "about.html"},             // About box
+    {"frmoverview", "overview.html"},    // Class Overview
+    {"frmpreview", "preview.html"},      // print preview
     {"HelpViewer", "help.html"},         // the help window itself
 };
 

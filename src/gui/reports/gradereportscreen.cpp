@@ -4,6 +4,7 @@
 #include "core/printing/gradereportprintout.h"
 #include "core/printing/printer.h"
 #include "core/session/session.h"
+#include "gui/common/breakdownpanel.h"
 #include "gui/common/charsetfilter.h"
 #include "gui/common/elidedcombobox.h"
 #include "gui/common/elidedlineedit.h"
@@ -69,11 +70,15 @@ GradeReportScreen::GradeReportScreen(const ScreenContext& context) : ChildScreen
     tag = QStringLiteral("disabled");
     buildProfile();
     buildFrames();
-    resize(640, 470);
-    // An Undo or Redo while the report is in front shows in its average.
-    connect(&context.session.classDocument().undoStack(), &QUndoStack::indexChanged, this, [this] {
-        session().classDocument().computeAverages(session().averageStyle);
-        showAverage(studentList_->currentIndex());
+    buildBreakdown();
+    resize(640, 536);
+    // An Undo or Redo while the report is in front shows in its average, and so does a new average style
+    // or failing limit.
+    connect(&context.session.classDocument().undoStack(), &QUndoStack::indexChanged, this,
+            &GradeReportScreen::followAverages);
+    connect(&context.session, &Session::gradingChanged, this, [this] {
+        if (isVisible())
+            followAverages();
     });
     // Every caption is read whole: a caption longer than its button's room gets a smaller type.
     for (QAbstractButton* button : findChildren<QAbstractButton*>())
@@ -229,6 +234,14 @@ void GradeReportScreen::buildFrames() {
     connect(&context().session, &Session::profileChanged, this, &GradeReportScreen::refreshProfile);
 }
 
+// Under the form and the buttons, across the screen, with room for seven lines: the screen still fits a
+// main window of 900 x 640. The lines say what they are ("... adds 11.2", "Grand average: 58.47"), so the
+// box goes without a caption and takes its name for screen readers.
+void GradeReportScreen::buildBreakdown() {
+    breakdownPanel_ = named(new BreakdownPanel(this), "lblbreakdown");
+    breakdownPanel_->setGeometry(8, 422, 624, 112);
+}
+
 void GradeReportScreen::load() {
     move(0, 0);
 }
@@ -275,6 +288,11 @@ void GradeReportScreen::setNormalTabLooks() {
     host().gradeTabs().setSelected(GradeTabStrip::EditGrid, true);
 }
 
+void GradeReportScreen::followAverages() {
+    session().classDocument().computeAverages(session().averageStyle);
+    showAverage(studentList_->currentIndex());
+}
+
 void GradeReportScreen::showAverage(int student) {
     const Gradebook& book = session().book();
     const ValueCell average = student >= 0 && student < static_cast<int>(book.averages.size())
@@ -287,6 +305,9 @@ void GradeReportScreen::showAverage(int student) {
         colour = QColor(0, 128, 0);
     setTextColour(averageLabel_, colour);
     averageLabel_->setText(average.display());
+    // The stored averages are made in the session's style, and so is the breakdown: it ends on this average.
+    breakdownPanel_->showStudent(book, student, session().averageStyle);
+    averageLabel_->setToolTip(breakdownPanel_->wholeText());
 }
 
 void GradeReportScreen::chooseStudent(int position) {
@@ -440,7 +461,9 @@ void GradeReportScreen::preview() {
         error = printer.error();
         return printed;
     };
-    if (PrintPreviewWindow::run(context(), draw) == PrintPreviewWindow::PrintChosen)
+    // Print there is the main window's Print: the printer question comes first.
+    if (PrintPreviewWindow::run(context(), draw) == PrintPreviewWindow::PrintChosen &&
+        Messages::printerOn(host().dialogParent()))
         print();
 }
 

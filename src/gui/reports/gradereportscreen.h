@@ -6,6 +6,7 @@
 #include <QList>
 #include <array>
 
+class BreakdownPanel;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -21,7 +22,9 @@ class QRadioButton;
 // academic performance or conduct, areas for improvement, recommendations and a comment. While it is
 // active the class cannot be saved or backed up and Grade Entry cannot be opened; the main window's Print
 // presses "PRINT" and its Close presses "&Close". Printing fills an empty "Below" box with "____" and
-// empty absences and tardies boxes with "___", and the boxes keep those texts.
+// empty absences and tardies boxes with "___", and the boxes keep those texts. Under the form a panel, and
+// the average's tooltip, tell how the chosen student's average is made; they follow the student, an Undo
+// or Redo and a change of the average style.
 class GradeReportScreen : public ChildScreen {
     Q_OBJECT
 public:
@@ -35,6 +38,7 @@ public:
     QPushButton* previewButton() const { return previewButton_; }
     QPushButton* clearButton() const { return clearButton_; }
     QPlainTextEdit* commentBox() const { return commentBox_; }
+    BreakdownPanel* breakdownPanel() const { return breakdownPanel_; }
 
     // The form as the printout reads it, the comment in the lines its box shows.
     GradeReportForm form() const;
@@ -58,6 +62,8 @@ protected:
 private:
     void buildProfile();
     void buildFrames();
+    void buildBreakdown();
+    void followAverages();
     void showAverage(int student);
     void chooseStudent(int position);
     void nextStudent();
@@ -105,5 +111,6 @@ private:
     QPushButton* closeButton_ = nullptr;
     QPushButton* printButton_ = nullptr;
     QPushButton* previewButton_ = nullptr;
+    BreakdownPanel* breakdownPanel_ = nullptr;
     bool commentPressHeld_ = false; // the mouse press that entered the untouched comment is held back
 };

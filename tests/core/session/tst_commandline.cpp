@@ -1,8 +1,10 @@
 // The real quillory program run as a child process: the export never replaces the class it reads, nor a
-// pipe, "-" writes the table to standard output, a file-size limit is reported instead of killing the
-// program, and the paths that need no window work with no display at all.
+// pipe, "-" writes the table to standard output, its options reach the table while the table without them
+// stays as it always was, a file-size limit is reported instead of killing the program, and the paths that
+// need no window work with no display at all.
 #include "core/grades/averages.h"
 #include "core/grades/csvexport.h"
+#include "core/grades/exportoptions.h"
 #include "core/grades/gradebook.h"
 #include "core/grades/gradefile.h"
 #include "fixtures.h"
@@ -21,6 +23,8 @@
 
 using Fixtures::fileBytes;
 using Fixtures::fixture;
+
+Q_DECLARE_METATYPE(ExportOptions)
 
 namespace {
 
@@ -79,6 +83,7 @@ class TestCommandLine : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
+    QTemporaryDir exportDir; // the tables of the export's options, apart from the files the tests above list
     QString classPath;
     QByteArray classBytes;
 
@@ -91,6 +96,64 @@ private slots:
         QFile::setPermissions(classPath, QFile::ReadOwner | QFile::WriteOwner);
         classBytes = fileBytes(classPath);
         QVERIFY(!classBytes.isEmpty());
+        QVERIFY(
+            QFile::copy(fixture(QStringLiteral("export-class.grd")), exportDir.filePath("export-class.grd")));
+    }
+
+    // Without the export's options, or with the ones that name the old choices, the table is byte for byte
+    // the one written before the options existed (kept as a fixture), so scripts that read it go on working.
+    void defaultTableIsUnchanged_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("to a file") << QStringList{} << "old.csv";
+        QTest::newRow("to standard output") << QStringList{} << "-";
+        QTest::newRow("the old choices named")
+            << QStringList{"--separator", "comma", "--no-bom", "--columns", "grades"} << "named.csv";
+    }
+    void defaultTableIsUnchanged() {
+        QFETCH(QStringList, options);
+        QFETCH(QString, output);
+        const Run run = runProgram(QStringList{"--export-csv", "export-class.grd", output} + options,
+                                   exportDir.path(), noDisplay());
+        QCOMPARE(run.code, 0);
+        QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+        const QByteArray table = output == u"-" ? run.out : fileBytes(exportDir.filePath(output));
+        QCOMPARE(table, Fixtures::readFixture(QStringLiteral("export-class-default.csv")));
+    }
+
+    void optionsReachTheTable_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<ExportOptions>("chosen");
+        ExportOptions semicolon;
+        semicolon.separator = ExportOptions::Separator::Semicolon;
+        semicolon.byteOrderMark = true;
+        semicolon.columns = ExportOptions::Columns::Averages;
+        ExportOptions tab;
+        tab.separator = ExportOptions::Separator::Tab;
+        tab.columns = ExportOptions::Columns::Names;
+        QTest::newRow("semicolon, mark, averages, to standard output")
+            << QStringList{"--export-csv", "--separator", "semicolon",        "--bom",
+                           "--columns",    "averages",    "export-class.grd", "-"}
+            << "-" << semicolon;
+        QTest::newRow("tab, names, to a file")
+            << QStringList{"--columns=names", "--export-csv", "export-class.grd", "names.tsv",
+                           "--separator=tab"}
+            << "names.tsv" << tab;
+    }
+    void optionsReachTheTable() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, output);
+        QFETCH(ExportOptions, chosen);
+        const Run run = runProgram(args, exportDir.path(), noDisplay());
+        QCOMPARE(run.code, 0);
+        QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+        const QByteArray table = output == u"-" ? run.out : fileBytes(exportDir.filePath(output));
+        QCOMPARE(table.startsWith("\xEF\xBB\xBF"), chosen.byteOrderMark);
+        Gradebook book;
+        QString error;
+        QVERIFY(readGradeRecords(fileBytes(exportDir.filePath("export-class.grd")), book, error));
+        QCOMPARE(table, CsvExport::classTable(book, DecimalStyle, chosen));
     }
 
     void exportOverTheClassItselfIsRefused_data() {
@@ -222,6 +285,16 @@ private slots:
             << QString();
         QTest::newRow("export") << QStringList{"--export-csv", "self.grd", "nodisplay.csv"} << 0 << QString()
                                 << QString();
+        QTest::newRow("export with an unknown separator")
+            << QStringList{"--export-csv", "self.grd", "bad.csv", "--separator", "pipe"} << 2 << QString()
+            << "quillory: --separator does not take \"pipe\"; use comma, semicolon or tab.\nTry 'quillory "
+               "--help'.\n";
+        QTest::newRow("export with --columns missing its value")
+            << QStringList{"--export-csv", "self.grd", "bad.csv", "--columns"} << 2 << QString()
+            << "quillory: --columns needs a value: names, averages or grades.\n";
+        QTest::newRow("an export option without --export-csv")
+            << QStringList{"--bom", "self.grd", "bad.csv"} << 2 << QString()
+            << "quillory: --bom is an option of --export-csv CLASS.grd OUT.csv.\n";
         QTest::newRow("export without its files")
             << QStringList{"--export-csv", "self.grd"} << 2 << QString()
             << "quillory: --export-csv needs a class file and a CSV file name.";
@@ -245,6 +318,7 @@ private slots:
         QVERIFY2(run.err.startsWith(error), qPrintable(run.err));
         if (error.isEmpty())
             QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("bad.csv"))));
         if (args.contains(QStringLiteral("nodisplay.csv")))
             QVERIFY(fileBytes(dir.filePath(QStringLiteral("nodisplay.csv"))).startsWith("Student,"));
     }

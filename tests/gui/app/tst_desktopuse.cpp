@@ -10,6 +10,7 @@
 #include "gui/common/screenhost.h"
 #include "gui/documentfixture.h"
 #include "gui/grades/editgridscreen.h"
+#include "gui/grades/exporttesthelp.h"
 #include "gui/lessons/lessoneditorscreen.h"
 #include "gui/reports/gradereportscreen.h"
 #include "testutil.h"
@@ -152,7 +153,9 @@ private slots:
         const QString out = dir.filePath(QStringLiteral("science"));
         QFile::remove(out + QStringLiteral(".csv"));
         auto chooser = answerFileDialog(out);
+        auto options = ExportTestHelp::answerExportOptions(ExportOptions()); // the table as before
         w.exportItem()->trigger();
+        QVERIFY(options->seen);
         QVERIFY(chooser->seen);
         QCOMPARE(chooser->title, QStringLiteral("Export"));
         QCOMPARE(chooser->nameFilters, QStringList{QStringLiteral("CSV files (*.csv)")});
@@ -195,7 +198,9 @@ private slots:
         const QString out = dir.filePath(QStringLiteral("from-report.csv"));
         QFile::remove(out);
         auto chooser = answerFileDialog(out);
+        auto options = ExportTestHelp::answerExportOptions(ExportOptions()); // the table as before
         w.exportItem()->trigger();
+        QVERIFY(options->seen);
         QVERIFY(chooser->seen);
         QVERIFY(QFile::exists(out));
         QVERIFY(fileBytes(out).startsWith("Student,"));
@@ -224,7 +229,9 @@ private slots:
         {
             FileSizeLimit full(0); // a full disk: nothing can be written
             QVERIFY(full.isActive());
+            auto options = ExportTestHelp::answerExportOptions(ExportOptions()); // the table as before
             w.exportItem()->trigger();
+            QVERIFY(options->seen);
         }
         QVERIFY(chooser->seen);
         QVERIFY(box->seen);
@@ -275,7 +282,9 @@ private slots:
         markEdited(w.session());
         auto chooser = answerFileDialog(target);
         auto box = answerMessageBox(QMessageBox::Yes);
+        auto options = ExportTestHelp::answerExportOptions(ExportOptions()); // the table as before
         w.exportItem()->trigger();
+        QVERIFY(options->seen);
         QVERIFY(chooser->seen);
         QVERIFY(box->seen);
         QCOMPARE(box->title, QStringLiteral("Error!"));
@@ -311,7 +320,9 @@ private slots:
         for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
             auto chooser = answerFileDialog(out);
             auto box = answerMessageBox(answer);
+            auto options = ExportTestHelp::answerExportOptions(ExportOptions()); // the table as before
             w.exportItem()->trigger();
+            QVERIFY(options->seen);
             QVERIFY(chooser->seen);
             QVERIFY(box->seen);
             QCOMPARE(box->title, QStringLiteral("Export"));

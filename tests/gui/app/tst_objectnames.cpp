@@ -5,8 +5,10 @@
 #include "gui/app/mainwindow.h"
 #include "gui/common/screenhost.h"
 #include "gui/grades/editgridscreen.h"
+#include "gui/grades/exportoptionsdialog.h"
 #include "gui/grades/gradeentryscreen.h"
 #include "gui/grades/nameentryscreen.h"
+#include "gui/grades/spreadsheetnamesdialog.h"
 #include "gui/reports/classreportdialog.h"
 #include "gui/reports/gradereportscreen.h"
 #include "testutil.h"
@@ -86,6 +88,15 @@ QWidget* openWindow(MainWindow& w, const QString& name) {
             w.commandAddStudent();
         return shownWindow(name);
     }
+    if (name == u"frmimportnames") {
+        // Shown on a small table as New shows it once a spreadsheet file was read.
+        w.commandGradesMode();
+        auto* dialog = new SpreadsheetNamesDialog(w.context(), SpreadsheetReader("Last,First\nAdams,Ann\n"),
+                                                  QStringLiteral("list.csv"));
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->show();
+        return dialog;
+    }
     if (name == u"Form4" || name == u"Reportfrm") {
         w.commandGradesMode();
         w.screens().show(new EditGridScreen(w.context()));
@@ -98,6 +109,11 @@ QWidget* openWindow(MainWindow& w, const QString& name) {
     }
     if (name == u"Form1") {
         w.commandNew();
+        return shownWindow(name);
+    }
+    if (name == u"frmexport") {
+        // Export runs it modally before its chooser; shown here on its own, with the choices it starts from.
+        (new ExportOptionsDialog(w.context(), ExportOptions::forSpreadsheets()))->show();
         return shownWindow(name);
     }
     if (name == u"form12") {
@@ -140,10 +156,12 @@ private slots:
         QTest::newRow("profile dialog")
             << "form7" << numbered(QStringLiteral("Text"), 1, 4) + QStringList{"Command1"};
         QTest::newRow("Edit Grid") << "frmlistbox"
-                                   << QStringList{"Combo1",     "cmdnextstudent", "lblgrandave", "txtweight",
-                                                  "cmdweight",  "cmddrop",        "lblfail",     "spnfail",
-                                                  "Option1",    "Option2",        "grdweight",   "grdscores",
-                                                  "grdaverage", "lblweighttotal", "cmdrefresh"} +
+                                   << QStringList{"Combo1",       "cmdnextstudent",   "lblgrandave",
+                                                  "txtweight",    "cmdweight",        "cmddrop",
+                                                  "lblfail",      "spnfail",          "Option1",
+                                                  "Option2",      "grdweight",        "grdscores",
+                                                  "grdaverage",   "lblweighttotal",   "cmdrefresh",
+                                                  "cmdbreakdown", "lblbreakdownhead", "lblbreakdown"} +
                                           numbered(QStringLiteral("Label20_"), 0, 10);
         QTest::newRow("File Deletion")
             << "frmdelete" << QStringList{"Drive1", "Dir1", "File1", "cmddelete", "cmdcancel"};
@@ -159,19 +177,23 @@ private slots:
         QTest::newRow("Name Entry") << "listform"
                                     << QStringList{"lstclient_0", "lstclient_1", "txtname",    "lbldisplay",
                                                    "cmdadd",      "Command3",    "cmdendenter"};
-        QTest::newRow("New class") << "form3" << QStringList{"Text1",  "Option1",  "Option2",
+        QTest::newRow("New class") << "form3" << QStringList{"Text1",  "Option1",  "Option2", "Option3",
                                                              "Check1", "Command1", "Command2"};
+        QTest::newRow("names from a spreadsheet")
+            << "frmimportnames"
+            << QStringList{"lblfile",  "grdpreview", "optname",  "cboname", "optjoin",  "cbolast",
+                           "cbofirst", "chkheading", "lblcount", "cmdok",   "cmdcancel"};
         QTest::newRow("Add New Student") << "addstudent" << QStringList{"Text1", "Command1", "Command2"};
         QTest::newRow("class report dialog")
             << "Form4" << QStringList{"Label1",     "Text1",  "Frame1", "optgrand", "optall",
                                       "optstudent", "Check1", "List1",  "Command1", "Command2"};
         QTest::newRow("Grade Report")
             << "Reportfrm"
-            << QStringList{"txtschool", "txtteacher",  "stucombo",   "Text2",    "txtsubject", "Label10",
-                           "Command1",  "Label12",     "Frame6",     "Frame1",   "Check1",     "Label3",
-                           "Text1",     "cmdconduct",  "Frame7",     "Command2", "Command3",   "Frame4",
-                           "Label2",    "txtabsences", "txttardies", "Frame5",   "txtcomment", "cmdclear",
-                           "cmdexit",   "cmdprint"} +
+            << QStringList{"txtschool", "txtteacher",  "stucombo",    "Text2",    "txtsubject", "Label10",
+                           "Command1",  "Label12",     "Frame6",      "Frame1",   "Check1",     "Label3",
+                           "Text1",     "cmdconduct",  "Frame7",      "Command2", "Command3",   "Frame4",
+                           "Label2",    "txtabsences", "txttardies",  "Frame5",   "txtcomment", "cmdclear",
+                           "cmdexit",   "cmdprint",    "lblbreakdown"} +
                    numbered(QStringLiteral("Option"), 1, 5) + numbered(QStringLiteral("Check"), 1, 27);
         QTest::newRow("New plan") << "Form1"
                                   << QStringList{"Label1",    "Text1",        "Frame2",   "optdefault",
@@ -182,6 +204,10 @@ private slots:
             << "form2"
             << QStringList{"Command2", "SSTab1", "Command1"} + numbered(QStringLiteral("command_"), 0, 6) +
                    numbered(QStringLiteral("Text_"), 0, 34);
+        QTest::newRow("export options")
+            << "frmexport"
+            << QStringList{"fraseparator", "optcomma",    "optsemicolon", "opttab", "chkbom",   "fracolumns",
+                           "optnames",     "optaverages", "optgrades",    "cmdok",  "cmdcancel"};
         QTest::newRow("lesson print dialog")
             << "Form5" << QStringList{"Frame1", "optweek", "optday",   "Label1",
                                       "Text1",  "Label2",  "Command1", "Command2"};

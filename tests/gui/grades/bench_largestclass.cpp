@@ -5,6 +5,7 @@
 #include "fixtures.h"
 #include "gui/app/mainwindow.h"
 #include "gui/common/screenhost.h"
+#include "gui/grades/classoverviewwindow.h"
 #include "gui/grades/editgrid.h"
 #include "gui/grades/editgridscreen.h"
 #include "gui/grades/gradeentryscreen.h"
@@ -129,6 +130,39 @@ private slots:
             ++round;
         }
         QVERIFY(!document.isModified());
+    }
+
+    // The Class Overview of the largest class opened and drawn once, as Options "Class Overview" does;
+    // meant to stay within a 16 ms frame.
+    void openAndDrawTheOverviewOfTheLargestClass() {
+        MainWindow w;
+        w.commandGradesMode();
+        loadLargestClass(w.session());
+        w.enterDocumentOpenState();
+        ::showEditGrid(w.context());
+        QBENCHMARK {
+            auto* overview = new ClassOverviewWindow(w.context());
+            overview->show();
+            overview->repaint();
+            delete overview;
+        }
+    }
+
+    // The overview of the largest class worked out again and drawn, as after a grade changed.
+    void refreshTheOverviewOfTheLargestClass() {
+        MainWindow w;
+        w.commandGradesMode();
+        loadLargestClass(w.session());
+        w.enterDocumentOpenState();
+        ::showEditGrid(w.context());
+        ClassOverviewWindow overview(w.context());
+        overview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&overview));
+        QBENCHMARK {
+            overview.refresh();
+            overview.repaint();
+        }
+        QCOMPARE(overview.statistics().studentCount, Gradebook::MaxStudents);
     }
 
     void nextStudentOnTheEditGrid() {

@@ -1,6 +1,8 @@
+#include "core/grades/averagebreakdown.h"
 #include "core/grades/averages.h"
 #include "core/records/numbertext.h"
 #include "gui/app/mainwindow.h"
+#include "gui/common/breakdownpanel.h"
 #include "gui/common/childscreen.h"
 #include "gui/common/gradetabstrip.h"
 #include "gui/common/screenhost.h"
@@ -9,6 +11,7 @@
 #include "gui/grades/editgridscreen.h"
 #include "gui/grades/gradegrid.h"
 #include "gui/grades/spinbutton.h"
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -16,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -116,6 +120,14 @@ struct OpenClass {
         w->screens().close(cover);
     }
 
+    BreakdownPanel* breakdown() const { return get<BreakdownPanel>(QStringLiteral("lblbreakdown")); }
+    // The breakdown's last line names the grand average the screen shows.
+    bool breakdownEndsOnTheShownAverage() const {
+        return !breakdown()->lines().isEmpty() &&
+               breakdown()->lines().constLast() ==
+                   QStringLiteral("Grand average: ") + label(QStringLiteral("lblgrandave"))->text();
+    }
+
     bool browsing() const {
         return !box()->isEnabled() && box()->text().isEmpty() &&
                !button(QStringLiteral("cmdweight"))->isEnabled() &&
@@ -160,6 +172,9 @@ private slots:
     void decimalAveragesKeepTheirWholePart();
     void numbersTooLargeToKeepAreNotStored_data();
     void numbersTooLargeToKeepAreNotStored();
+    void breakdownEndsOnTheGrandAverage_data();
+    void breakdownEndsOnTheGrandAverage();
+    void breakdownFollowsEveryChange();
 };
 
 void TestEditGrid::initTestCase() {
@@ -581,7 +596,8 @@ void TestEditGrid::keyboardAlone() {
     QCOMPARE(QApplication::focusWidget(), next);
 
     // Tab runs through the controls that take input in this state, back to the list.
-    const QStringList order{"spnfail", "Option1", "grdweight", "grdscores", "Combo1", "cmdnextstudent"};
+    const QStringList order{"cmdbreakdown", "spnfail", "Option1",       "grdweight",
+                            "grdscores",    "Combo1",  "cmdnextstudent"};
     for (const QString& name : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), name);
@@ -815,6 +831,97 @@ void TestEditGrid::numbersTooLargeToKeepAreNotStored() {
     QCOMPARE(grade ? s.book().grades(1, 1, 0) : s.book().weights[2], stored);
     QCOMPARE(s.grid(gridName)->cellText(grade ? 1 : 2, 0), stored.display());
     QCOMPARE(s.w->session().hasUnsavedChanges(), unsaved);
+}
+
+// The breakdown panel explains the grand average shown, in either style, with categories left out of it
+// and categories that count for nothing; the tooltips of the averages say the same.
+void TestEditGrid::breakdownEndsOnTheGrandAverage_data() {
+    QTest::addColumn<int>("student");
+    QTest::addColumn<bool>("rounded");
+    QTest::addColumn<QStringList>("edits"); // grid, row, column, typed
+    QTest::addColumn<QString>("grand");
+    // clang-format off
+    QTest::newRow("Decimal")                  << 0 << false << QStringList() << "86.96";
+    QTest::newRow("Rounded")                  << 1 << true  << QStringList() << "70";
+    QTest::newRow("a category all x")         << 0 << false << QStringList{"grdscores", "2", "0", "x"}
+                                              << "91.46";
+    QTest::newRow("a category all x, Rounded") << 0 << true << QStringList{"grdscores", "2", "0", "x"}
+                                               << "91";
+    QTest::newRow("a weight-0 category")      << 0 << false << QStringList{"grdweight", "2", "0", "0"}
+                                              << "61.46";
+    // clang-format on
+}
+
+void TestEditGrid::breakdownEndsOnTheGrandAverage() {
+    QFETCH(int, student);
+    QFETCH(bool, rounded);
+    QFETCH(QStringList, edits);
+    QFETCH(QString, grand);
+    OpenClass s;
+    QVERIFY(s.open());
+    QVERIFY(!s.breakdown()->isVisible());
+    QTest::mouseClick(s.button(QStringLiteral("cmdbreakdown")), Qt::LeftButton);
+    QVERIFY(s.breakdown()->isVisible());
+    if (rounded)
+        QTest::mouseClick(s.get<QRadioButton>(QStringLiteral("Option2")), Qt::LeftButton);
+    s.next(student);
+    if (!edits.isEmpty())
+        s.edit(edits[0], edits[1].toInt(), edits[2].toInt(), edits[3]);
+
+    QLabel* shown = s.label(QStringLiteral("lblgrandave"));
+    QCOMPARE(shown->text(), grand);
+    QVERIFY2(s.breakdownEndsOnTheShownAverage(), qPrintable(s.breakdown()->toPlainText()));
+    const QStringList lines = s.breakdown()->lines();
+    QCOMPARE(lines, breakdownLines(averageBreakdown(s.book(), student, rounded ? RoundedStyle : DecimalStyle),
+                                   s.book()));
+    QCOMPARE(s.breakdown()->toPlainText(), lines.join(u'\n'));
+    QCOMPARE(shown->toolTip(), lines.join(u'\n'));
+    // Quiz is explained by its own line; 3 Week Test, without weight and grades, is no part of the sum.
+    GradeGrid* averages = s.grid(QStringLiteral("grdaverage"));
+    const QStringList quiz = lines.filter(QRegularExpression(QStringLiteral("^Quiz \\(weight ")));
+    QCOMPARE(quiz.size(), 1);
+    QCOMPARE(averages->item(2, 0)->toolTip(), quiz.constFirst());
+    QVERIFY(lines.filter(QStringLiteral("3 Week Test")).isEmpty());
+    QVERIFY(averages->item(4, 0)->toolTip().startsWith(QStringLiteral("3 Week Test")));
+}
+
+// The panel, shown and hidden with F3, follows the student, a stored grade, its Undo and the style.
+void TestEditGrid::breakdownFollowsEveryChange() {
+    OpenClass s;
+    QVERIFY(s.open());
+    QVERIFY(s.activate());
+    const int compact = s.screen->height();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    QVERIFY(s.breakdown()->isVisible());
+    QVERIFY(s.button(QStringLiteral("cmdbreakdown"))->isChecked());
+    QVERIFY(s.screen->height() > compact);
+    QVERIFY(s.screen->geometry().contains(s.breakdown()->geometry()));
+    QVERIFY(s.breakdownEndsOnTheShownAverage());
+
+    s.edit(QStringLiteral("grdscores"), 1, 0, QStringLiteral("75"));
+    QCOMPARE(s.label(QStringLiteral("lblgrandave"))->text(), QStringLiteral("84.96"));
+    QVERIFY2(s.breakdownEndsOnTheShownAverage(), qPrintable(s.breakdown()->toPlainText()));
+    QVERIFY(s.breakdown()->lines().constFirst().contains(QStringLiteral("average 82.67")));
+
+    s.w->findChild<QAction*>(QStringLiteral("mnuundo"))->trigger();
+    QCOMPARE(s.label(QStringLiteral("lblgrandave"))->text(), QStringLiteral("86.96"));
+    QVERIFY2(s.breakdownEndsOnTheShownAverage(), qPrintable(s.breakdown()->toPlainText()));
+    QCOMPARE(s.breakdown()->lines(), breakdownLines(averageBreakdown(s.book(), 0, DecimalStyle), s.book()));
+
+    QTest::mouseClick(s.get<QRadioButton>(QStringLiteral("Option2")), Qt::LeftButton);
+    QCOMPARE(s.breakdown()->lines().constLast(), QStringLiteral("Grand average: 87"));
+    QVERIFY(s.breakdownEndsOnTheShownAverage());
+
+    s.next();
+    QCOMPARE(s.breakdown()->lines(), breakdownLines(averageBreakdown(s.book(), 1, RoundedStyle), s.book()));
+    QVERIFY(s.breakdownEndsOnTheShownAverage());
+
+    // Hidden from inside the panel, the focus goes to the button and the screen is as small as before.
+    s.breakdown()->setFocus();
+    QTest::keyClick(s.breakdown(), Qt::Key_F3);
+    QVERIFY(!s.breakdown()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), s.button(QStringLiteral("cmdbreakdown")));
+    QCOMPARE(s.screen->height(), compact);
 }
 
 QTEST_MAIN(TestEditGrid)

@@ -6,6 +6,7 @@
 #include "fixtures.h"
 #include "gui/app/mainwindow.h"
 #include "gui/documentfixture.h"
+#include "gui/grades/exporttesthelp.h"
 #include "testutil.h"
 
 #include <QDir>
@@ -52,7 +53,8 @@ int runChild(int argc, char* argv[]) {
         box = answerMessageBox(QMessageBox::Ok);
         w.commandSave();
     } else {
-        // "Replace?" for the earlier table is answered Yes; then comes the failure.
+        // The table as before; "Replace?" for the earlier table is answered Yes; then comes the failure.
+        ExportTestHelp::answerExportOptions(ExportOptions());
         chooser = answerFileDialog(out);
         auto replace =
             answerMessageBox(QMessageBox::Yes, [&box] { box = answerMessageBox(QMessageBox::Ok); });

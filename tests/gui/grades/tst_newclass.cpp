@@ -13,6 +13,7 @@
 #include "gui/grades/editgridscreen.h"
 #include "gui/grades/nameentryscreen.h"
 #include "gui/grades/newclassdialog.h"
+#include "newclasstesthelp.h"
 #include "testutil.h"
 
 #include <QCheckBox>
@@ -28,35 +29,13 @@ using namespace TestUtil;
 
 namespace {
 
-std::unique_ptr<MainWindow> startedWindow() {
-    auto w = std::make_unique<MainWindow>();
-    w->show();
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w.get()))
-        return nullptr;
-    w->commandGradesMode();
-    return w;
-}
+using NewClassTest::newDialog;
+using NewClassTest::startedWindow;
 
-NewClassDialog* newDialog() {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<NewClassDialog*>(top); d && d->isVisible())
-            return d;
-    return nullptr;
-}
-
-// Fills in the New dialog and presses Ok.
+// Fills in the New dialog and presses Ok: an empty list, or Duplicate.
 void answerNew(MainWindow& w, const QString& name, bool duplicate, bool sorted) {
-    w.commandNew();
-    NewClassDialog* dialog = newDialog();
-    QVERIFY(dialog);
-    QCOMPARE(dialog->objectName(), QStringLiteral("form3"));
-    QTest::keyClicks(dialog->nameBox(), name);
-    (duplicate ? dialog->duplicateOption() : dialog->newOption())->setChecked(true);
-    dialog->sortedCheck()->setChecked(sorted);
-    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    NewClassTest::answerNew(w, name, duplicate ? QStringLiteral("Option2") : QStringLiteral("Option1"),
+                            sorted);
 }
 
 void typeName(NameEntryScreen* screen, const QString& name) {

@@ -2,7 +2,9 @@
 // student, the colours, the copies, the below value, attendance, conduct and Clear Form, the profile boxes,
 // and Print and Close from the main window.
 
+#include "core/grades/averagebreakdown.h"
 #include "core/printing/printer.h"
+#include "gui/common/breakdownpanel.h"
 #include "gui/documentfixture.h"
 #include "gui/platform/textboxlines.h"
 #include "reporttesthelp.h"
@@ -129,6 +131,43 @@ private slots:
         auto* label = r.get<QLabel>(QStringLiteral("Label10"));
         QCOMPARE(label->text(), average);
         QCOMPARE(textColour(label), colour);
+    }
+
+    // The panel and the average's tooltip tell how the chosen student's average is made, ending on the
+    // average shown, whichever way the student was chosen.
+    void breakdownOfTheChosenStudent_data() {
+        QTest::addColumn<QString>("choice"); // "next" presses Next, "list" picks in the list
+        QTest::addColumn<int>("student");
+        QTest::addColumn<QString>("average");
+        QTest::newRow("on opening") << "" << 0 << "82";
+        QTest::newRow("next") << "next" << 1 << "60";
+        QTest::newRow("picked in the list") << "list" << 2 << "100";
+    }
+    void breakdownOfTheChosenStudent() {
+        QFETCH(QString, choice);
+        QFETCH(int, student);
+        QFETCH(QString, average);
+        ReportScreen r;
+        QVERIFY(r.openReport());
+        auto* students = r.get<QComboBox>(QStringLiteral("stucombo"));
+        if (choice == u"next") {
+            r.click(QStringLiteral("Command1"));
+        } else if (choice == u"list") {
+            students->setCurrentIndex(student);
+            emit students->activated(student);
+        }
+        QCOMPARE(students->currentIndex(), student);
+        auto* panel = r.get<BreakdownPanel>(QStringLiteral("lblbreakdown"));
+        QVERIFY(panel->isVisible());
+        QVERIFY(r.screen->rect().contains(panel->geometry()));
+        auto* label = r.get<QLabel>(QStringLiteral("Label10"));
+        QCOMPARE(label->text(), average);
+        const QStringList lines = panel->lines();
+        QCOMPARE(lines,
+                 breakdownLines(averageBreakdown(r.w->session().book(), student, r.w->session().averageStyle),
+                                r.w->session().book()));
+        QCOMPARE(lines.constLast(), QStringLiteral("Grand average: ") + average);
+        QCOMPARE(label->toolTip(), lines.join(u'\n'));
     }
 
     void topMarkIsGreenAboveAnyLimit() {
