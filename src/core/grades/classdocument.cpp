@@ -127,6 +127,56 @@ bool ClassDocument::dropGrade(int gradeNumber, int category) {
     return true;
 }
 
+QStringList ClassDocument::columnValues(const QString& text) {
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (!line.contains(u'\t'))
+            line = line.trimmed();
+    }
+    // A spreadsheet ends the last line with a line break too.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QString ClassDocument::gradeColumnProblem(const QStringList& values) const {
+    const int students = std::min<int>(book_.studentCount, Gradebook::MaxStudents);
+    if (values.isEmpty())
+        return QStringLiteral("The clipboard holds no grades.");
+    if (values.size() > students)
+        return QStringLiteral("The clipboard holds %1 lines; the class has %2 students.")
+            .arg(values.size())
+            .arg(students);
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const QString& value = values[i];
+        if (value.contains(u'\t'))
+            return QStringLiteral("Line %1 holds more than one cell.").arg(i + 1);
+        const QString line = QStringLiteral("Line %1: ").arg(i + 1);
+        if (!isGradeText(value))
+            return line + QStringLiteral("\"%1\" is not a grade, \"x\" or \"d\".").arg(value);
+        // The file could not keep such a number as it was typed.
+        const auto number = parseNumericText(value);
+        if (number && isTooLargeForFiles(*number))
+            return line + QStringLiteral("\"%1\" is too large a grade (%2 and above).")
+                              .arg(value, tooLargeLimitText());
+    }
+    return {};
+}
+
+bool ClassDocument::setGradeColumn(int gradeNumber, int category, const QStringList& values) {
+    if (!gradeNumberExists(gradeNumber, category) || !gradeColumnProblem(values).isEmpty())
+        return false;
+    auto* command = new ClassEditCommand(
+        *this,
+        QStringLiteral("Paste Grade %1 of %2").arg(QString::number(gradeNumber), categoryName(category)));
+    for (qsizetype s = 0; s < values.size(); ++s)
+        command->changeGrade(gradeNumber, category, static_cast<int>(s), ValueCell(values[s]));
+    record(command);
+    return true;
+}
+
 void ClassDocument::normalizeWeights() {
     if (!book_.isFullShape())
         return;

@@ -46,6 +46,16 @@ public:
     bool setWeight(int category, const QString& text);
     // Gives grade gradeNumber of category the mark "d" for every student, whatever each had.
     bool dropGrade(int gradeNumber, int category);
+    // Paste Column: a column copied from a spreadsheet, one value per line in the order of the student list.
+    // The values are the lines of text (LF or CRLF, a last empty line ignored), each trimmed; a line
+    // holding a tab (several cells) is kept as it is, so that it is refused.
+    static QStringList columnValues(const QString& text);
+    // Why values cannot be pasted as one grade of every student: none at all, more values than students,
+    // or the first line that is not a grade text (or a number too large for the file); empty when they can.
+    QString gradeColumnProblem(const QStringList& values) const;
+    // Stores values[i] as grade gradeNumber of category for student i, for the first values.size()
+    // students, as one step. The grade must exist and values have no problem; otherwise nothing is stored.
+    bool setGradeColumn(int gradeNumber, int category, const QStringList& values);
     // What the Edit Grid does to the weights it shows: every weight that is not above 0 becomes the
     // number 0. Not a step and no change to the modified state.
     void normalizeWeights();

@@ -1,9 +1,12 @@
 #include "gui/app/editmenu.h"
 
+#include "core/grades/classdocument.h"
 #include "core/session/session.h"
 #include "gui/app/toolbaricons.h"
+#include "gui/platform/messages.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -30,6 +33,11 @@ EditMenu::EditMenu(Session& session, QWidget* window, QMenu* menu)
     redo_->setShortcuts(QKeySequence::Redo);
     connect(undo_, &QAction::triggered, this, &EditMenu::undo);
     connect(redo_, &QAction::triggered, this, &EditMenu::redo);
+    menu->addSeparator();
+    pasteColumn_ = menu->addAction(QStringLiteral("Paste &Column"));
+    pasteColumn_->setObjectName(QStringLiteral("mnupastecolumn"));
+    connect(pasteColumn_, &QAction::triggered, this, &EditMenu::pasteColumn);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &EditMenu::update);
 
     for (EditableDocument* document : {static_cast<EditableDocument*>(&session.classDocument()),
                                        static_cast<EditableDocument*>(&session.planDocument())}) {
@@ -82,8 +90,51 @@ void EditMenu::addToolbarButtons(QToolBar* bar, QAction* before) {
     update();
 }
 
+void EditMenu::setPasteColumnHooks(PasteColumnHooks hooks) {
+    hooks_ = std::move(hooks);
+    update();
+}
+
+std::optional<EditGridScreen::GradeColumn> EditMenu::chosenColumn() const {
+    if (session_.activeMode != Session::Grades || !hooks_.chosenColumn)
+        return std::nullopt;
+    return hooks_.chosenColumn();
+}
+
+void EditMenu::pasteColumn() {
+    const auto column = chosenColumn();
+    const QString text = QGuiApplication::clipboard()->text();
+    if (!column || text.isEmpty())
+        return;
+    ClassDocument& document = session_.classDocument();
+    const QStringList values = ClassDocument::columnValues(text);
+    const QString problem = document.gradeColumnProblem(values);
+    if (!problem.isEmpty()) {
+        Messages::ask(window_, problem, QStringLiteral("Paste Column"), QMessageBox::Ok, QMessageBox::Warning,
+                      QMessageBox::Ok);
+        return;
+    }
+    if (!document.setGradeColumn(column->gradeNumber, column->category, values))
+        return;
+    // A shorter column fills the first students: the rest keep their grades, and the note says so.
+    const int students = document.book().studentCount;
+    const QString grade =
+        QStringLiteral("Grade %1 of %2")
+            .arg(QString::number(column->gradeNumber), ClassDocument::categoryName(column->category));
+    const QString note = values.size() == students
+                             ? QStringLiteral("%1 pasted for all %2 students.").arg(grade).arg(students)
+                             : QStringLiteral("%1 pasted for the first %2 of %3 students.")
+                                   .arg(grade)
+                                   .arg(values.size())
+                                   .arg(students);
+    if (hooks_.showStatus)
+        hooks_.showStatus(note);
+    update();
+}
+
 void EditMenu::update() {
     const EditableDocument& doc = document();
+    pasteColumn_->setEnabled(chosenColumn().has_value() && !QGuiApplication::clipboard()->text().isEmpty());
     // While a box has typing of its own to take back, the items speak of it.
     const bool boxUndo = boxWithOwnStep(false) != nullptr;
     const bool boxRedo = boxWithOwnStep(true) != nullptr;

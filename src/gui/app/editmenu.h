@@ -1,6 +1,10 @@
 #pragma once
 
+#include "gui/grades/editgridscreen.h"
+
 #include <QObject>
+#include <functional>
+#include <optional>
 
 class EditableDocument;
 class QAction;
@@ -13,6 +17,9 @@ class Session;
 // The Edit menu's Undo and Redo. They act on the open document's history and name its next step ("Undo
 // Grade 3 of Quiz for Adams, Ann"). A focused text box that has typing of its own to undo or redo keeps
 // its own Undo and Redo, by key and by menu; the document's take over once the box has none left.
+// Paste Column stores a column copied from a spreadsheet as the grade column chosen in the Edit Grid, for
+// every student in list order, as one step; it is enabled while such a column is chosen and the clipboard
+// holds text.
 class EditMenu : public QObject {
     Q_OBJECT
 public:
@@ -25,8 +32,21 @@ public:
     // enabled as the menu items are and with the step as their tip.
     void addToolbarButtons(QToolBar* bar, QAction* before);
 
+    // What Paste Column asks of the window: the grade column chosen in the screen in front (none when the
+    // Edit Grid is not in front or has none chosen), and where to say what was pasted.
+    struct PasteColumnHooks {
+        std::function<std::optional<EditGridScreen::GradeColumn>()> chosenColumn;
+        std::function<void(const QString&)> showStatus;
+    };
+    void setPasteColumnHooks(PasteColumnHooks hooks);
+
     void undo();
     void redo();
+    // Refuses the whole paste, with a message naming the first bad line, when a line is no grade or there
+    // are more lines than students; fewer lines fill the first students only.
+    void pasteColumn();
+    // Brings the items' enabled state and text up to date.
+    void update();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,12 +55,14 @@ private:
     EditableDocument& document() const;
     // The focused text box when it has typing of its own to undo (or redo), else nullptr.
     static QWidget* boxWithOwnStep(bool redo);
-    void update();
+    std::optional<EditGridScreen::GradeColumn> chosenColumn() const;
 
     Session& session_;
     QWidget* window_;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
+    QAction* pasteColumn_ = nullptr;
+    PasteColumnHooks hooks_;
     QAction* undoButton_ = nullptr;
     QAction* redoButton_ = nullptr;
 };

@@ -34,6 +34,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
@@ -389,6 +390,23 @@ void MainWindow::buildCentralArea() {
             [this](GradeTabStrip::Tab t) { onTabReleased(t); });
     connect(gradeTabs_, &GradeTabStrip::captionClicked, this,
             [this](GradeTabStrip::Tab t) { onTabClicked(t); });
+
+    // Paste Column works on the Edit Grid in front; every Edit Grid put on the canvas tells the Edit menu
+    // when its chosen column changes.
+    editMenu_->setPasteColumnHooks({[this]() -> std::optional<EditGridScreen::GradeColumn> {
+                                        const auto* grid = qobject_cast<EditGridScreen*>(screens_->active());
+                                        return grid ? grid->chosenGradeColumn() : std::nullopt;
+                                    },
+                                    [this](const QString& text) { showStatusMessage(text); }});
+    screens_->canvas()->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (screens_ && watched == screens_->canvas() && event->type() == QEvent::ChildAdded)
+        if (auto* grid = qobject_cast<EditGridScreen*>(static_cast<QChildEvent*>(event)->child()))
+            connect(grid, &EditGridScreen::chosenColumnChanged, editMenu_, &EditMenu::update,
+                    Qt::UniqueConnection);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::startUp() {

@@ -336,6 +336,26 @@ void EditGridScreen::gradeGridClicked() {
     startEdit(ui_.gradeGrid->cellText(editRow, editColumn));
 }
 
+std::optional<EditGridScreen::GradeColumn> EditGridScreen::chosenGradeColumn() const {
+    if (editTarget != GradeEdited || !ui_.editBox->isEnabled())
+        return std::nullopt;
+    const Gradebook& book = session().book();
+    if (!book.isFullShape() || editRow < 1 || editRow > Gradebook::CategoryCount || editColumn < 0 ||
+        editColumn >= book.gradeCountBound(editRow))
+        return std::nullopt;
+    return GradeColumn{editColumn + 1, editRow};
+}
+
+void EditGridScreen::showEvent(QShowEvent* event) {
+    ChildScreen::showEvent(event);
+    emit chosenColumnChanged();
+}
+
+void EditGridScreen::hideEvent(QHideEvent* event) {
+    ChildScreen::hideEvent(event);
+    emit chosenColumnChanged();
+}
+
 void EditGridScreen::startEdit(const QString& cellText) {
     // The cell's text before the edit, to be put back when the edit ends with an empty box.
     (editTarget == GradeEdited ? savedGradeText : savedWeightText) = cellText;
@@ -346,6 +366,7 @@ void EditGridScreen::startEdit(const QString& cellText) {
     ui_.nextButton->setEnabled(false);
     ui_.gradeGrid->setEnabled(false);
     ui_.weightGrid->setEnabled(false);
+    emit chosenColumnChanged();
 }
 
 void EditGridScreen::resetEdit(GradeGrid* grid) {
@@ -355,6 +376,7 @@ void EditGridScreen::resetEdit(GradeGrid* grid) {
     ui_.enterButton->setEnabled(false);
     ui_.nextButton->setEnabled(true);
     ui_.nextButton->setFocus();
+    emit chosenColumnChanged();
 }
 
 void EditGridScreen::editTextChanged(const QString& text) {
@@ -386,6 +408,7 @@ void EditGridScreen::finishEdit() {
     ui_.nextButton->setEnabled(true);
     ui_.gradeGrid->setEnabled(true);
     ui_.weightGrid->setEnabled(true);
+    emit chosenColumnChanged();
 }
 
 // An edit belongs to the student it began on: choosing another student ends it, storing nothing. The cell
@@ -401,6 +424,7 @@ void EditGridScreen::abandonEdit() {
     }
     grid->setCellText(editRow, editColumn, editTarget == GradeEdited ? savedGradeText : savedWeightText);
     editTarget = NothingEdited;
+    emit chosenColumnChanged();
 }
 
 void EditGridScreen::enterEdit() {

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <set>
 
 class GradeGrid;
@@ -16,6 +17,8 @@ class QComboBox;
 // limit) and lets the teacher change a weight or a grade, drop a grade for the whole class, step the
 // failing limit and choose the average style. How the grand average is made shows in the averages'
 // tooltips and, on "How?" or F3, in a panel under the grids that follows every change of what it explains.
+// The grade whose edit is open chooses its grade column (that grade number of that category, for every
+// student) for Paste Column.
 class EditGridScreen : public ChildScreen {
     Q_OBJECT
 public:
@@ -33,6 +36,14 @@ public:
     // Selects position in the list and shows that student, also when it was selected already.
     void selectStudent(int position);
 
+    // One grade number of one category, for every student.
+    struct GradeColumn {
+        int gradeNumber = 0;
+        int category = 0;
+    };
+    // The column of the grade being edited; none while no edit of an existing grade is open.
+    std::optional<GradeColumn> chosenGradeColumn() const;
+
     // Screen state.
     int currentStudent = 0;
     enum EditTarget { NothingEdited = 0, WeightEdited = 1, GradeEdited = 2 };
@@ -43,11 +54,17 @@ public:
     QString savedWeightText;
     QString savedGradeText;
 
+signals:
+    // The chosen grade column changed, or the screen was shown or hidden.
+    void chosenColumnChanged();
+
 protected:
     void load() override;
     void activate() override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void chooseAverageStyle(int style);

@@ -285,6 +285,74 @@ private slots:
 
     // ---- Undo and redo ----------------------------------------------------------------------------------
 
+    // Paste Column: every line is checked before anything is stored; a good column is one step that
+    // announces each student's grade, and Undo and Redo give back the bytes Save wrote before and after.
+    void pastedColumnIsOneStepOrNothing_data() {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<int>("gradeNumber");
+        QTest::addColumn<QStringList>("stored"); // Homework grade gradeNumber of each student after the paste
+        QTest::addColumn<QString>("problem");
+
+        const QStringList homeworkOne{"90", "60", "100"};
+        QTest::newRow("all good") << "91\n82.5\n70\n" << 1 << QStringList{"91", "82.5", "70"} << "";
+        QTest::newRow("CRLF, blanks trimmed") << "91\r\n 82.5 \r\n70\r\n"
+                                              << 1 << QStringList{"91", "82.5", "70"} << "";
+        QTest::newRow("no last line break") << "91\n82.5\n70" << 1 << QStringList{"91", "82.5", "70"} << "";
+        QTest::newRow("a line of several cells")
+            << "91\r\n82.5\t \r\n70" << 1 << homeworkOne << "Line 2 holds more than one cell.";
+        QTest::newRow("x and d") << "x\nd\n88\n" << 2 << QStringList{"x", "d", "88"} << "";
+        QTest::newRow("fewer lines fill the first students") << "55\n66\n"
+                                                             << 1 << QStringList{"55", "66", "100"} << "";
+        QTest::newRow("one bad value")
+            << "91\nabc\n70\n"
+            << 1 << homeworkOne << "Line 2: \"abc\" is not a grade, \"x\" or \"d\".";
+        QTest::newRow("blank line inside")
+            << "91\n\n70\n"
+            << 1 << homeworkOne << "Line 2: \"\" is not a grade, \"x\" or \"d\".";
+        QTest::newRow("too large for the file") << "91\n82\n1e16\n"
+                                                << 1 << homeworkOne
+                                                << "Line 3: \"1e16\" is too large a grade "
+                                                   "(1000000000000000 and above).";
+        QTest::newRow("too many lines")
+            << "1\n2\n3\n4\n"
+            << 1 << homeworkOne << "The clipboard holds 4 lines; the class has 3 students.";
+        QTest::newRow("nothing") << "" << 1 << homeworkOne << "The clipboard holds no grades.";
+        QTest::newRow("grade not given yet") << "91\n82\n70\n" << 4 << QStringList{"", "", ""} << "";
+    }
+
+    void pastedColumnIsOneStepOrNothing() {
+        QFETCH(QString, clipboard);
+        QFETCH(int, gradeNumber);
+        QFETCH(QStringList, stored);
+        QFETCH(QString, problem);
+        ClassDocument document;
+        prepare(document, EditGridClass);
+        const QByteArray before = saved(document);
+        const QStringList values = ClassDocument::columnValues(clipboard);
+        QCOMPARE(document.gradeColumnProblem(values), problem);
+        const bool exists = gradeNumber <= document.book().gradeCountBound(1);
+        QSignalSpy announced(&document, &ClassDocument::gradeChanged);
+
+        QCOMPARE(document.setGradeColumn(gradeNumber, 1, values), problem.isEmpty() && exists);
+        if (!problem.isEmpty() || !exists) {
+            QCOMPARE(saved(document), before);
+            QVERIFY(!document.canUndo());
+            QCOMPARE(announced.count(), 0);
+            return;
+        }
+        for (int s = 0; s < stored.size(); ++s)
+            QCOMPARE(document.book().grades(gradeNumber, 1, s).display(), stored[s]);
+        QCOMPARE(announced.count(), values.size());
+        QCOMPARE(document.undoStack().count(), 1);
+        QCOMPARE(document.undoText(),
+                 QStringLiteral("Paste Grade %1 of %2").arg(gradeNumber).arg(ClassDocument::categoryName(1)));
+        const QByteArray after = saved(document);
+        document.undo();
+        QCOMPARE(saved(document), before);
+        document.redo();
+        QCOMPARE(saved(document), after);
+    }
+
     void undoAndRedoGiveTheBytesSaveWrites_data() {
         QTest::addColumn<QString>("fixture"); // a file, NewClassOfThree or LargestLessOne
         QTest::addColumn<Operation>("operation");

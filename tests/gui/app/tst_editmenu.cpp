@@ -9,12 +9,15 @@
 #include "gui/lessons/plantextbox.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <memory>
@@ -176,6 +179,85 @@ private slots:
         press(QKeySequence::Undo);
         QVERIFY(!closeAsks());
         QVERIFY(!w_->screens().find<EditGridScreen>());
+    }
+
+    // Paste Column: a grade clicked in the Edit Grid chooses its column; the clipboard's lines become that
+    // grade of every student in one step that Undo takes back whole.
+    void pastedColumnShowsAndIsUndoneWhole() {
+        QVERIFY(openClass());
+        QAction* paste = item("mnupastecolumn");
+        QVERIFY(paste);
+        QCOMPARE(paste->text(), QStringLiteral("Paste &Column"));
+        QVERIFY(w_->findChild<QMenu*>(QStringLiteral("mnuedit"))->actions().contains(paste));
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QStringLiteral("91\r\n82\r\n73\r\n"));
+        QVERIFY(!paste->isEnabled()); // no column chosen yet
+        clickCell(2, 0);
+        QVERIFY(editBox()->isEnabled());
+        QVERIFY(paste->isEnabled());
+        clipboard->clear();
+        QVERIFY(!paste->isEnabled());
+        clipboard->setText(QStringLiteral("91\r\n82\r\n73\r\n"));
+        QVERIFY(paste->isEnabled());
+
+        paste->trigger();
+        QCOMPARE(scores()->cellText(2, 0), QStringLiteral("91"));
+        auto* students = get<QComboBox>(QStringLiteral("Combo1"));
+        students->setCurrentIndex(2);
+        QCOMPARE(scores()->cellText(2, 0), QStringLiteral("73"));
+        QVERIFY(!editBox()->isEnabled()); // the open edit ended; the column is no longer chosen
+        QVERIFY(!paste->isEnabled());
+        QCOMPARE(item("mnuundo")->text(),
+                 QStringLiteral("&Undo Paste Grade 1 of %1").arg(ClassDocument::categoryName(2)));
+        QVERIFY(w_->statusBar()->currentMessage().contains(QStringLiteral("all 3 students")));
+
+        item("mnuundo")->trigger();
+        QCOMPARE(scores()->cellText(2, 0), QStringLiteral("100"));
+        const Gradebook& book = w_->session().book();
+        QCOMPARE(book.grades(1, 2, 0).display(), QStringLiteral("85"));
+        QCOMPARE(book.grades(1, 2, 1).display(), QStringLiteral("74"));
+        QVERIFY(!w_->session().hasUnsavedChanges());
+        item("mnuredo")->trigger();
+        QCOMPARE(scores()->cellText(2, 0), QStringLiteral("73"));
+        QCOMPARE(book.grades(1, 2, 1).display(), QStringLiteral("82"));
+    }
+
+    // A paste the class cannot take is refused whole, the message naming the first bad line; a shorter
+    // column fills the first students and the status bar says so.
+    void badPasteStoresNothing_data() {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not a grade") << "91\nabc\nxyz\n"
+                                     << "Line 2: \"abc\" is not a grade, \"x\" or \"d\".";
+        QTest::newRow("too many lines") << "1\n2\n3\n4\n"
+                                        << "The clipboard holds 4 lines; the class has 3 students.";
+        QTest::newRow("two columns") << "1\t2\n"
+                                     << "Line 1 holds more than one cell.";
+        QTest::newRow("shorter column") << "x\n"
+                                        << "";
+    }
+
+    void badPasteStoresNothing() {
+        QFETCH(QString, clipboard);
+        QFETCH(QString, message);
+        QVERIFY(openClass());
+        QGuiApplication::clipboard()->setText(clipboard);
+        clickCell(1, 2);
+        // Only a refusal shows a box: no watch for one outlives this test.
+        auto seen = message.isEmpty() ? std::make_shared<SeenBox>() : answerMessageBox(QMessageBox::Ok);
+        item("mnupastecolumn")->trigger();
+        QCOMPARE(seen->seen, !message.isEmpty());
+        QCOMPARE(seen->text, message);
+        const Gradebook& book = w_->session().book();
+        if (!message.isEmpty()) {
+            QCOMPARE(book.grades(3, 1, 0).display(), QStringLiteral("93"));
+            QVERIFY(!item("mnuundo")->isEnabled());
+            QVERIFY(!w_->session().hasUnsavedChanges());
+            return;
+        }
+        QCOMPARE(scores()->cellText(1, 2), QStringLiteral("x"));
+        QCOMPARE(book.grades(3, 1, 1).display(), QStringLiteral("65"));
+        QVERIFY(w_->statusBar()->currentMessage().contains(QStringLiteral("first 1 of 3 students")));
     }
 
     // A failing average turns red and back to navy with the undo.

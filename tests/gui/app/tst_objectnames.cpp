@@ -151,7 +151,7 @@ private slots:
                            "mnufileitem_11", "opt",           "addstud",       "obackup",
                            "orestore",       "odelete",       "help",          "contents",
                            "Search",         "startup",       "disclaimer",    "b7",
-                           "about",          "mnuexport"} +
+                           "about",          "mnuexport",     "mnupastecolumn"} +
                    numbered(QStringLiteral("Toolbar1_"), 1, 13) + numbered(QStringLiteral("Image"), 16, 19);
         QTest::newRow("profile dialog")
             << "form7" << numbered(QStringLiteral("Text"), 1, 4) + QStringList{"Command1"};
