@@ -102,6 +102,10 @@ private:
     // stray line) and is refused, as is a number too large for the file to keep, quoted or not.
     template <class Describe>
     bool valueCell(const DelimitedReader::Item& item, const Describe& what, ValueCell& cell) {
+        if (item.quoted && cannotBeTooLarge(item.text)) {
+            cell = ValueCell(item.text);
+            return true;
+        }
         const auto number = parseNumericText(item.text);
         if (!item.quoted && !item.text.isEmpty() && !number) {
             error_ =
@@ -119,6 +123,17 @@ private:
             return false;
         }
         cell = DelimitedReader::toCell(item);
+        return true;
+    }
+
+    // A text of at most 15 characters without an exponent is no number, or one below the largest the file
+    // keeps (15 digits): a quoted grade needs no conversion to tell.
+    static bool cannotBeTooLarge(const QString& text) {
+        if (text.size() > 15)
+            return false;
+        for (const QChar c : text)
+            if (c == u'e' || c == u'E')
+                return false;
         return true;
     }
 

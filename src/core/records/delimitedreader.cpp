@@ -74,11 +74,11 @@ DelimitedReader::DelimitedReader(const QByteArray& bytes) {
 }
 
 bool DelimitedReader::atLineEnd() const {
-    return pos_ < text_.size() && (text_[pos_] == u'\r' || text_[pos_] == u'\n');
+    return pos_ < text_.size() && (text_.at(pos_) == u'\r' || text_.at(pos_) == u'\n');
 }
 
 void DelimitedReader::skipLineEnd() {
-    if (text_[pos_] == u'\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == u'\n')
+    if (text_.at(pos_) == u'\r' && pos_ + 1 < text_.size() && text_.at(pos_ + 1) == u'\n')
         ++pos_;
     ++pos_;
     ++line_;
@@ -88,47 +88,67 @@ void DelimitedReader::noteControls(qsizetype from, qsizetype to) {
     if (strayControlLine_ != 0)
         return;
     for (qsizetype i = from; i < to; ++i)
-        if (isStrayControl(text_[i])) {
+        if (isStrayControl(text_.at(i))) {
             strayControlLine_ = line_;
             return;
         }
 }
 
+QString DelimitedReader::shared(QStringView text) {
+    // Texts of up to seven Latin-1 characters fit one 64-bit key: a byte each and the length on top.
+    if (text.size() > 7)
+        return text.toString();
+    quint64 key = quint64(text.size()) << 56;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() > 0xFF)
+            return text.toString();
+        key |= quint64(text[i].unicode()) << (8 * i);
+    }
+    auto found = shortTexts_.constFind(key);
+    if (found == shortTexts_.cend())
+        found = shortTexts_.insert(key, text.toString());
+    return *found;
+}
+
 std::optional<DelimitedReader::Item> DelimitedReader::next() {
+    // Read through a pointer to the text: indexing a QString that is not const checks for sharing on
+    // every character.
+    const QChar* const d = text_.constData();
     const qsizetype n = text_.size();
-    while (pos_ < n && (text_[pos_] == u' ' || text_[pos_] == u'\t'))
+    const auto lineEndAt = [&](qsizetype i) { return d[i] == u'\r' || d[i] == u'\n'; };
+    while (pos_ < n && (d[pos_] == u' ' || d[pos_] == u'\t'))
         ++pos_;
     if (pos_ >= n)
         return std::nullopt;
 
     Item item;
     item.line = line_;
-    if (text_[pos_] == u'"') {
+    if (d[pos_] == u'"') {
         item.quoted = true;
         const qsizetype start = ++pos_;
-        while (pos_ < n && text_[pos_] != u'"') {
-            if (text_[pos_] == u'\n' || (text_[pos_] == u'\r' && (pos_ + 1 >= n || text_[pos_ + 1] != u'\n')))
+        while (pos_ < n && d[pos_] != u'"') {
+            if (d[pos_] == u'\n' || (d[pos_] == u'\r' && (pos_ + 1 >= n || d[pos_ + 1] != u'\n')))
                 ++line_;
             ++pos_;
         }
-        item.text = text_.mid(start, pos_ - start);
+        item.text = shared(QStringView(d + start, pos_ - start));
         item.unclosed = pos_ >= n;
         if (pos_ < n)
             ++pos_; // closing quote
         const qsizetype rest = pos_;
-        while (pos_ < n && text_[pos_] != u',' && !atLineEnd())
+        while (pos_ < n && d[pos_] != u',' && !lineEndAt(pos_))
             ++pos_;
         noteControls(rest, pos_);
     } else {
         const qsizetype start = pos_;
-        while (pos_ < n && text_[pos_] != u',' && !atLineEnd())
+        while (pos_ < n && d[pos_] != u',' && !lineEndAt(pos_))
             ++pos_;
         noteControls(start, pos_);
-        item.text = text_.mid(start, pos_ - start).trimmed();
+        item.text = shared(QStringView(d + start, pos_ - start).trimmed());
     }
 
     if (pos_ < n) {
-        if (text_[pos_] == u',')
+        if (d[pos_] == u',')
             ++pos_;
         else
             skipLineEnd();

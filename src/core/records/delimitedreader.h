@@ -3,6 +3,7 @@
 #include "core/records/valuecell.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <optional>
 
@@ -51,10 +52,15 @@ private:
     bool atLineEnd() const;
     void skipLineEnd();
     void noteControls(qsizetype from, qsizetype to);
+    // The text as a QString; short Latin-1 texts (grades, marks, counts) come from a table of those already
+    // read, so that the thousands of equal grades of a class share one string instead of each allocating its
+    // own.
+    QString shared(QStringView text);
 
     QString text_;
     QString decodeError_;
     qsizetype pos_ = 0;
     int line_ = 1;
     int strayControlLine_ = 0;
+    QHash<quint64, QString> shortTexts_;
 };
