@@ -1,5 +1,6 @@
 #include "core/session/commandline.h"
 #include "core/session/processsetup.h"
+#include "gui/app/instantaccesskeys.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/quillorystyle.h"
 #include "gui/platform/zoom.h"
@@ -49,6 +50,8 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setStyle(new QuilloryStyle);
+    // Buttons act on their access keys at once, in every window.
+    InstantAccessKeys::install();
     app.setApplicationVersion(QStringLiteral(QUILLORY_VERSION));
     const CommandLine line = CommandLine::parse(app.arguments());
     if (line.action() == CommandLine::Action::Error) {

@@ -151,7 +151,7 @@ void EditMenu::update() {
         redo_->setText(doc.canRedo() ? QStringLiteral("&Redo ") + escaped(doc.redoText())
                                      : QStringLiteral("&Redo"));
     // The buttons say what the items say, without the access key.
-    for (auto [button, item] : {std::pair{undoButton_, undo_}, std::pair{redoButton_, redo_}}) {
+    for (auto [button, item] : {std::pair{undoButton_.data(), undo_}, std::pair{redoButton_.data(), redo_}}) {
         if (!button)
             continue;
         button->setEnabled(item->isEnabled());

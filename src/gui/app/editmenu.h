@@ -3,6 +3,7 @@
 #include "gui/grades/editgridscreen.h"
 
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <optional>
 
@@ -63,6 +64,7 @@ private:
     QAction* redo_ = nullptr;
     QAction* pasteColumn_ = nullptr;
     PasteColumnHooks hooks_;
-    QAction* undoButton_ = nullptr;
-    QAction* redoButton_ = nullptr;
+    // The toolbar's buttons; the toolbar may go before this menu as the window closes.
+    QPointer<QAction> undoButton_;
+    QPointer<QAction> redoButton_;
 };

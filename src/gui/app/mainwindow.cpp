@@ -6,12 +6,14 @@
 #include "core/session/profilestore.h"
 #include "core/session/recoverykeeper.h"
 #include "gui/app/editmenu.h"
+#include "gui/app/instantaccesskeys.h"
 #include "gui/app/profiledialog.h"
 #include "gui/app/recoveryoffer.h"
 #include "gui/app/toolbaricons.h"
 #include "gui/common/gradetabstrip.h"
 #include "gui/common/screenhost.h"
 #include "gui/common/statusnotes.h"
+#include "gui/common/tabcaption.h"
 #include "gui/files/backupcommands.h"
 #include "gui/files/filedeletiondialog.h"
 #include "gui/grades/classoverviewwindow.h"
@@ -32,6 +34,7 @@
 #include "gui/reports/classreportdialog.h"
 #include "gui/reports/gradereportscreen.h"
 
+#include <QAccessible>
 #include <QActionGroup>
 #include <QApplication>
 #include <QChildEvent>
@@ -48,6 +51,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <memory>
 #include <optional>
@@ -109,6 +113,7 @@ const FileItem FileItems[] = {
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     initResources();
+    InstantAccessKeys::install();
     setObjectName(QStringLiteral("MDI1"));
     chooser_ = new FileChooser(this);
     auto* printer = new SystemPrinter(this);
@@ -119,6 +124,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     buildToolbar();
     buildMenus();
     buildCentralArea();
+    buildGoMenu();
+    nameToolbarButtons();
     recovery_ = std::make_unique<RecoveryKeeper>(session_);
     gradeCommands_ = std::make_unique<GradeFileCommands>(context());
     lessonCommands_ = std::make_unique<LessonCommands>(context());
@@ -185,6 +192,7 @@ bool MainWindow::offerRecovery(const RecoveryStore& store) {
 void MainWindow::buildToolbar() {
     auto* bar = new QToolBar(QStringLiteral("Toolbar"), this);
     bar->setObjectName(QStringLiteral("Toolbar1"));
+    bar->setAccessibleName(QStringLiteral("Toolbar"));
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setIconSize(QSize(ToolbarIcons::Side, ToolbarIcons::Side));
@@ -334,6 +342,93 @@ void MainWindow::buildMenus() {
     helpKey->setShortcutContext(Qt::ApplicationShortcut);
     addAction(helpKey);
     connect(helpKey, &QAction::triggered, this, &MainWindow::commandHelpOnScreen);
+}
+
+void MainWindow::buildGoMenu() {
+    // Between Options and Help: the modes and the grade tabs, for the keyboard as for the mouse.
+    auto* go = new QMenu(QStringLiteral("&Go"), this);
+    go->setObjectName(QStringLiteral("mnugo"));
+    menuBar()->insertMenu(findChild<QMenu*>(QStringLiteral("help"))->menuAction(), go);
+
+    // The modes, as the toolbar's Lessons and Grades buttons: enabled and checked as those are.
+    auto* modes = new QActionGroup(this);
+    modes->setExclusive(true);
+    const std::tuple<QAction**, QAction*, const char*, const char*, const char*, void (MainWindow::*)()>
+        modeItems[] = {
+            {&lessonsItem_, lessonsButton_, "mnulessons", "&Lessons", "Ctrl+L",
+             &MainWindow::commandLessonsMode},
+            {&gradesItem_, gradesButton_, "mnugrades", "&Grades", "Ctrl+G", &MainWindow::commandGradesMode}};
+    for (const auto& [item, button, name, caption, key, act] : modeItems) {
+        *item = go->addAction(QString::fromLatin1(caption));
+        (*item)->setObjectName(QString::fromLatin1(name));
+        (*item)->setShortcut(QKeySequence(QString::fromLatin1(key)));
+        (*item)->setCheckable(true);
+        (*item)->setChecked(button->isChecked());
+        (*item)->setEnabled(button->isEnabled());
+        modes->addAction(*item);
+        connect(*item, &QAction::triggered, this, act);
+        connect(button, &QAction::toggled, *item, &QAction::setChecked);
+        connect(button, &QAction::enabledChanged, *item, &QAction::setEnabled);
+    }
+
+    // The grade tabs, each as a click on it.
+    go->addSeparator();
+    auto* tabs = new QActionGroup(this);
+    tabs->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    const char* const tabNames[4] = {"mnueditgrid", "mnugradeentry", "mnunameentry", "mnugradereport"};
+    for (int i = 0; i < 4; ++i) {
+        const auto tab = static_cast<GradeTabStrip::Tab>(i);
+        auto* caption = static_cast<TabCaption*>(gradeTabs_->caption(tab));
+        QAction* item = go->addAction(caption->captionWithAccessKey());
+        item->setObjectName(QString::fromLatin1(tabNames[i]));
+        item->setCheckable(true);
+        tabs->addAction(item);
+        connect(item, &QAction::triggered, this, [this, tab] {
+            gradeTabs_->activate(tab);
+            updateTabItems();
+        });
+        tabItems_[i] = item;
+    }
+    go->addSeparator();
+    nextTabItem_ = go->addAction(QStringLiteral("&Next Tab"));
+    nextTabItem_->setObjectName(QStringLiteral("mnunexttab"));
+    nextTabItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
+    previousTabItem_ = go->addAction(QStringLiteral("Pre&vious Tab"));
+    previousTabItem_->setObjectName(QStringLiteral("mnuprevioustab"));
+    previousTabItem_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
+    for (const auto& [item, step] : {std::pair{nextTabItem_, 1}, std::pair{previousTabItem_, -1}})
+        connect(item, &QAction::triggered, this, [this, step = step] {
+            gradeTabs_->activateNext(step);
+            updateTabItems();
+        });
+    connect(gradeTabs_, &GradeTabStrip::tabsChanged, this, &MainWindow::updateTabItems);
+    updateTabItems();
+}
+
+void MainWindow::updateTabItems() {
+    for (int i = 0; i < 4; ++i) {
+        const auto tab = static_cast<GradeTabStrip::Tab>(i);
+        tabItems_[i]->setEnabled(gradeTabs_->isTabUsable(tab));
+        tabItems_[i]->setChecked(gradeTabs_->current() == i);
+    }
+    const bool shown = gradeTabs_->isVisible() && gradeTabs_->isEnabled();
+    nextTabItem_->setEnabled(shown);
+    previousTabItem_->setEnabled(shown);
+}
+
+void MainWindow::nameToolbarButtons() {
+    // A toolbar button is named by its tip without the padding ("Lessons"), else by its caption.
+    auto* bar = findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    for (QAction* action : bar->actions()) {
+        auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+        if (!button)
+            continue;
+        QString name = action->toolTip().trimmed();
+        if (name.isEmpty())
+            name = action->text().trimmed();
+        button->setAccessibleName(name);
+    }
 }
 
 void MainWindow::buildZoomItems(QMenu* options) {

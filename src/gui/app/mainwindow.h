@@ -36,6 +36,8 @@ class StatusNotes;
 // date panel and the grade tab strip; hosts the working screens in its inner area and dispatches every
 // command by the active mode. It is the one place that knows every subsystem: screens, dialogs and command
 // objects receive its context (the session, this window as their WindowHost and the two services).
+// Every command is in a menu with a key: the Go menu holds the two modes (Ctrl+L, Ctrl+G) and the four
+// grade tabs, enabled as the tabs are, with Ctrl+Tab and Ctrl+Shift+Tab for the next and previous tab.
 class MainWindow : public QMainWindow, public WindowHost {
     Q_OBJECT
 public:
@@ -123,6 +125,12 @@ private:
     void buildToolbar();
     void buildMenus();
     void buildZoomItems(QMenu* options);
+    void buildGoMenu();
+    // The Go menu's tab items follow the tabs: enabled while a click on the tab would be taken, checked
+    // for the tab in front.
+    void updateTabItems();
+    // Names the toolbar's buttons for screen readers (their captions without the padding of the tips).
+    void nameToolbarButtons();
     void buildCentralArea();
     void startUp();
     void shutdown();
@@ -162,6 +170,11 @@ private:
     QAction* restoreItem_ = nullptr;
     QAction* deleteItem_ = nullptr;
     QActionGroup* modeGroup_ = nullptr;
+    QAction* lessonsItem_ = nullptr; // Go, Lessons
+    QAction* gradesItem_ = nullptr;  // Go, Grades
+    std::array<QAction*, 4> tabItems_ = {};
+    QAction* nextTabItem_ = nullptr;
+    QAction* previousTabItem_ = nullptr;
     QPointer<QWidget> profileDialog_;
     std::unique_ptr<BackupCommands> backupCommands_;
     QPointer<HelpViewer> helpViewer_; // one viewer for contents and search, kept until shutdown

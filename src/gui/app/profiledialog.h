@@ -9,7 +9,8 @@ class QPushButton;
 
 // The profile dialog: a chalkboard without title bar on which the teacher writes the school, the
 // teacher's name, the grade level and the subject. Every keystroke goes straight into the profile; Ok
-// closes the board.
+// (or Esc) closes the board. It opens with the focus on the school box. The board keeps its own colours
+// (chalk on slate, white on black boxes) on any desktop palette, and each box is named by its painted label.
 class ProfileDialog : public QWidget {
     Q_OBJECT
 public:

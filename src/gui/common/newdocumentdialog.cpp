@@ -36,13 +36,19 @@ NewDocumentDialog::NewDocumentDialog(const ScreenContext& context, const QString
     cancelButton_ = new QPushButton(QStringLiteral("&Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("Command2"));
     cancelButton_->setGeometry(232, 70, 84, 28);
+    QWidget::setTabOrder(nameBox_, okButton_);
+    QWidget::setTabOrder(okButton_, cancelButton_);
     connect(okButton_, &QPushButton::clicked, this, [this] { ok(); });
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+// Tab follows the layout row by row: the name and Ok beside it, the choices in their frame, Cancel.
 void NewDocumentDialog::addToFrame(QWidget* choice) {
     choice->setParent(frame_);
     frame_->layout()->addWidget(choice);
+    QWidget::setTabOrder(lastChoice_ ? lastChoice_ : okButton_, choice);
+    QWidget::setTabOrder(choice, cancelButton_);
+    lastChoice_ = choice;
 }
 
 bool NewDocumentDialog::event(QEvent* event) {

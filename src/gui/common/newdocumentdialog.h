@@ -11,7 +11,8 @@ class QPushButton;
 
 // What the New dialogs of both modes share: "FileName:" over the name box (15 characters, centred), a
 // frame of choices below it, "&Ok" (the default) and "&Cancel" to the right. The name box takes the focus
-// whenever the dialog is shown or activated. The dialog deletes itself when closed or unloaded.
+// whenever the dialog is shown or activated. Tab goes row by row: the name, Ok, the choices, Cancel. The
+// dialog deletes itself when closed or unloaded.
 class NewDocumentDialog : public QDialog {
     Q_OBJECT
 public:
@@ -45,4 +46,5 @@ private:
     QGroupBox* frame_ = nullptr;
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
+    QWidget* lastChoice_ = nullptr; // the frame's last choice in the Tab order
 };

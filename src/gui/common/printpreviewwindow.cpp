@@ -1,5 +1,7 @@
 #include "gui/common/printpreviewwindow.h"
 
+#include "gui/common/accessiblerole.h"
+
 #include "core/session/session.h"
 #include "gui/common/windowhost.h"
 #include "gui/platform/filechooser.h"
@@ -7,6 +9,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -59,6 +62,15 @@ PrintPreviewWindow::PrintPreviewWindow(const ScreenContext& context, Printout pr
     pages_->setViewMode(QPrintPreviewWidget::SinglePageView);
     pages_->setZoomMode(QPrintPreviewWidget::FitToWidth);
     pages_->setFocusPolicy(Qt::StrongFocus);
+    pages_->setAccessibleName(QStringLiteral("Pages"));
+    // The view inside scrolls the pages by the arrow keys; it is the one stop of the pages for Tab.
+    if (auto* view = pages_->findChild<QGraphicsView*>()) {
+        pages_->setFocusProxy(view);
+        // The pages are pictures to a screen reader; the page label beside them says which one is shown.
+        // The role first: naming the view makes Qt describe it at once.
+        AccessibleRole::set(QString::fromLatin1(view->metaObject()->className()), QAccessible::Graphic);
+        view->setAccessibleName(pages_->accessibleName());
+    }
     statusLabel_ = new QLabel(this);
     statusLabel_->setObjectName(QStringLiteral("lblstatus"));
     statusLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -79,6 +91,12 @@ PrintPreviewWindow::PrintPreviewWindow(const ScreenContext& context, Printout pr
     column->addLayout(bar);
     column->addWidget(pages_, 1);
     column->addWidget(statusLabel_);
+
+    // Tab follows the bar from the left, then the pages.
+    const QList<QWidget*> order{previousButton_, nextButton_, zoomOutButton, zoomInButton, wholeButton,
+                                printButton,     pdfButton,   closeButton,   pages_};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
 
     connect(pages_, &QPrintPreviewWidget::paintRequested, this, &PrintPreviewWindow::drawPages);
     connect(pages_, &QPrintPreviewWidget::previewChanged, this, &PrintPreviewWindow::showPageNumber);
@@ -112,7 +130,12 @@ PrintPreviewWindow::PrintPreviewWindow(const ScreenContext& context, Printout pr
 
     pages_->updatePreview(); // draws the pages now, so the window opens complete
     showPageNumber();
-    pages_->setFocus();
+    // The window opens on its first control that can take the focus (Previous is off on the first page).
+    for (QWidget* control : order)
+        if (control->isEnabled()) {
+            control->setFocus(Qt::OtherFocusReason);
+            break;
+        }
 }
 
 PrintPreviewWindow::Outcome PrintPreviewWindow::run(const ScreenContext& context, const Printout& printout) {

@@ -19,8 +19,16 @@ ScreenHost::ScreenHost(QWidget* parent) : QScrollArea(parent) {
     // The area itself is no stop for Tab; a control that takes the focus is scrolled into view.
     setFocusPolicy(Qt::NoFocus);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && canvas_->isAncestorOf(now))
-            ensureWidgetVisible(now, 0, 0);
+        if (!now || !canvas_->isAncestorOf(now))
+            return;
+        if (!now->isVisible()) {
+            // A control of a hidden screen never keeps the focus: the active screen takes it.
+            if (ChildScreen* top = active(); top && top->isVisible())
+                if (QWidget* first = top->firstControl(); first && first != now)
+                    first->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        ensureWidgetVisible(now, 0, 0);
     });
 }
 
@@ -34,8 +42,13 @@ ChildScreen* ScreenHost::active() const {
 void ScreenHost::show(ChildScreen* screen) {
     if (!screen)
         return;
-    const bool wasActive = active() == screen;
+    ChildScreen* covered = active();
+    const bool wasActive = covered == screen;
     const bool isNew = !stack_.contains(screen);
+    if (covered && !wasActive) {
+        QWidget* focus = window()->focusWidget();
+        covered->coveredFocus_ = focus && covered->isAncestorOf(focus) ? focus : nullptr;
+    }
     stack_.removeAll(screen);
     stack_.append(screen);
     if (isNew) {
@@ -47,7 +60,7 @@ void ScreenHost::show(ChildScreen* screen) {
     }
     arrange();
     if (!wasActive)
-        screen->activate();
+        activateAndFocus(screen);
     fitWindow();
 }
 
@@ -81,9 +94,27 @@ void ScreenHost::closeAll() {
 void ScreenHost::activateTop() {
     arrange();
     if (ChildScreen* top = active()) {
-        top->activate();
+        activateAndFocus(top);
         fitWindow();
     }
+}
+
+void ScreenHost::activateAndFocus(ChildScreen* screen) {
+    QWidget* frame = window();
+    QWidget* before = frame->focusWidget();
+    screen->activate();
+    QWidget* now = frame->focusWidget();
+    if (active() != screen || (now && now != before && screen->isAncestorOf(now) && now->isVisible()))
+        return; // closed again at once, or the screen chose its own control
+    QWidget* target = screen->coveredFocus_;
+    screen->coveredFocus_ = nullptr;
+    if (!target || !screen->isAncestorOf(target) || !target->isVisibleTo(screen) || !target->isEnabled() ||
+        (target->focusPolicy() & Qt::TabFocus) != Qt::TabFocus)
+        target = screen->firstControl();
+    if (!target && now && !now->isVisible())
+        target = screen; // nothing to type into, but no hidden control keeps the keys either
+    if (target)
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 void ScreenHost::arrange() {

@@ -8,9 +8,11 @@ class ChildScreen;
 
 // The main window's inner area. It holds the open working screens in a stack; the top one is the active
 // screen, shown at the top-left, and the ones below it are hidden, so that nothing of them shows beside a
-// smaller screen or takes the focus. Closing a screen activates the one below it. The area is always large
-// enough for the active screen: when a screen opens (or the zoom changes) the main window grows until the
-// screen fits, as far as the screen's available area allows, and where it cannot the area scrolls.
+// smaller screen or takes the focus. Closing a screen activates the one below it. A screen that becomes
+// active gets the focus: on the control it chooses in its Activate, else on the one it had when it was
+// covered, else on its first control in tab order; a control of a hidden screen never keeps it. The area is
+// always large enough for the active screen: when a screen opens (or the zoom changes) the main window grows
+// until the screen fits, as far as the screen's available area allows, and where it cannot the area scrolls.
 class ScreenHost : public QScrollArea {
     Q_OBJECT
 public:
@@ -44,6 +46,8 @@ protected:
 
 private:
     void activateTop();
+    // Runs the screen's Activate and then gives it the focus (see above).
+    void activateAndFocus(ChildScreen* screen);
     // Shows the top screen alone and sizes the canvas for it.
     void arrange();
 

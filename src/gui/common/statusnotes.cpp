@@ -1,5 +1,6 @@
 #include "gui/common/statusnotes.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
@@ -10,6 +11,8 @@
 
 StatusNotes::StatusNotes(QStatusBar* bar) : QObject(bar), bar_(bar) {
     bar_->installEventFilter(this);
+    announce(bar_->currentMessage());
+    connect(bar_, &QStatusBar::messageChanged, this, &StatusNotes::announce);
     // Another message (or none) takes the click away from the PDF.
     connect(bar_, &QStatusBar::messageChanged, this, [this](const QString& text) {
         if (!pdf_.isEmpty() && text != pdfText_) {
@@ -67,4 +70,15 @@ bool StatusNotes::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void StatusNotes::announce(const QString& text) {
+    const QString name = text.isEmpty() ? QStringLiteral("Status bar") : text;
+    if (bar_->accessibleName() != name)
+        bar_->setAccessibleName(name); // which tells screen readers of the new name
+    if (text.isEmpty())
+        return;
+    QAccessibleEvent alert(bar_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    emit announced(text);
 }

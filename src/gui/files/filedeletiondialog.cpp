@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -45,6 +46,15 @@ bool sameFile(const QString& a, const QString& b) {
 QLabel* heading(const QString& name, const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
+    return label;
+}
+
+// The heading above a list, which also names the list for a screen reader (Qt names a list by its
+// accessible name only, and a combo box by its label).
+QLabel* labelFor(QWidget* control, const QString& name, const QString& text) {
+    QLabel* label = heading(name, text, control->parentWidget());
+    label->setBuddy(control);
+    control->setAccessibleName(text.chopped(text.endsWith(u':') ? 1 : 0));
     return label;
 }
 
@@ -87,12 +97,18 @@ FileDeletionDialog::FileDeletionDialog(QWidget* parent, const QStringList& drive
     cmdcancel_->setObjectName(QStringLiteral("cmdcancel"));
     cmdcancel_->setDefault(true);
 
+    // Each list is named by the heading above it; the file list also tells which files it shows.
+    auto* driveHeading = labelFor(drive1_, QStringLiteral("Label4"), QStringLiteral("Drive List:"));
+    auto* folderHeading = labelFor(dir1_, QStringLiteral("Label3"), QStringLiteral("Directory List:"));
+    auto* fileHeading = labelFor(file1_, QStringLiteral("Label1"), QStringLiteral("File List:"));
+    file1_->setAccessibleDescription(QStringLiteral("Shows ") + PatternLabel);
+
     auto* grid = new QGridLayout(this);
-    grid->addWidget(heading(QStringLiteral("Label4"), QStringLiteral("Drive List:"), this), 0, 0);
+    grid->addWidget(driveHeading, 0, 0);
     grid->addWidget(drive1_, 1, 0);
-    grid->addWidget(heading(QStringLiteral("Label3"), QStringLiteral("Directory List:"), this), 2, 0);
+    grid->addWidget(folderHeading, 2, 0);
     grid->addWidget(dir1_, 3, 0, 2, 1);
-    grid->addWidget(heading(QStringLiteral("Label1"), QStringLiteral("File List:"), this), 0, 1);
+    grid->addWidget(fileHeading, 0, 1);
     grid->addWidget(file1_, 1, 1, 3, 1);
     grid->addWidget(label2, 4, 1);
     grid->addWidget(label5_, 5, 0, 1, 2, Qt::AlignLeft);
@@ -110,6 +126,7 @@ FileDeletionDialog::FileDeletionDialog(QWidget* parent, const QStringList& drive
     connect(dir1_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { openFolder(item->data(Qt::UserRole).toString()); });
     connect(dir1_, &QListWidget::itemClicked, this, [this] { cmddelete_->setEnabled(false); });
+    dir1_->installEventFilter(this);
     connect(file1_, &QListWidget::itemClicked, this, &FileDeletionDialog::fileClicked);
     connect(file1_, &QListWidget::currentItemChanged, this, &FileDeletionDialog::fileClicked);
     connect(cmddelete_, &QPushButton::clicked, this, &FileDeletionDialog::deleteClicked);
@@ -134,6 +151,23 @@ FileDeletionDialog::FileDeletionDialog(QWidget* parent, const QStringList& drive
 void FileDeletionDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     showFolderPath();
+}
+
+bool FileDeletionDialog::eventFilter(QObject* watched, QEvent* event) {
+    // From the keyboard, Enter on a folder highlighted with the arrow keys opens it as a double-click does;
+    // on the folder already shown it closes the dialog like anywhere else.
+    if (watched == dir1_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QListWidgetItem* item = dir1_->currentItem();
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && item &&
+            item->data(Qt::UserRole).toString() != folder_) {
+            cmddelete_->setEnabled(false);
+            openFolder(item->data(Qt::UserRole).toString());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void FileDeletionDialog::driveChosen(int index) {

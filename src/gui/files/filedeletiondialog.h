@@ -14,6 +14,7 @@ class QPushButton;
 // The File Deletion dialog: browse the drives and folders and delete, one at a time and after a warning,
 // a class file, class backup, lesson plan or lesson backup. It starts on the process's current folder and
 // never changes it. Enter (outside a focused button) and Esc close it, as "E&xit" does; closing discards it.
+// Enter on a folder highlighted in the directory list, other than the one shown, opens that folder instead.
 // The warning before a deletion has Cancel as its default; the file that Quillory has open is never
 // deleted.
 class FileDeletionDialog : public QDialog {
@@ -33,6 +34,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void driveChosen(int index);

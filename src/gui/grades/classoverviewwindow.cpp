@@ -68,6 +68,8 @@ ClassOverviewWindow::ClassOverviewWindow(const ScreenContext& context)
     barStudents_ = new QListWidget(this);
     barStudents_->setObjectName(QStringLiteral("lstbar"));
     barLabel_->setBuddy(barStudents_);
+    // A screen reader takes a list's or a table's name from its accessible name only, not from its label.
+    barStudents_->setAccessibleName(QStringLiteral("Students of the chosen bar"));
     barStudents_->setMinimumWidth(fontMetrics().averageCharWidth() * 28);
 
     auto* categoriesLabel = new QLabel(QStringLiteral("&Categories with a weight"), this);
@@ -77,6 +79,7 @@ ClassOverviewWindow::ClassOverviewWindow(const ScreenContext& context)
                                 QStringLiteral("\"x\" or \"d\"")},
                                "tblcategories", this);
     categoriesLabel->setBuddy(categoryTable_);
+    categoryTable_->setAccessibleName(QStringLiteral("Categories with a weight"));
     categoryTable_->horizontalHeader()->setStretchLastSection(true);
     failingLabel_ = new QLabel(this);
     failingLabel_->setObjectName(QStringLiteral("lblfailing"));
@@ -84,6 +87,7 @@ ClassOverviewWindow::ClassOverviewWindow(const ScreenContext& context)
         makeTable({QStringLiteral("Student"), QStringLiteral("Average"), QStringLiteral("Costs the most")},
                   "tblfailing", this);
     failingLabel_->setBuddy(failingTable_);
+    failingTable_->setAccessibleName(QStringLiteral("Failing students"));
     failingTable_->horizontalHeader()->setStretchLastSection(true);
 
     QPushButton* previewButton = button(QStringLiteral("Pre&view"), "cmdpreview", this);

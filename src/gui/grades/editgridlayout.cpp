@@ -3,6 +3,7 @@
 #include "core/grades/gradebook.h"
 #include "gui/common/breakdownpanel.h"
 #include "gui/common/elidedcombobox.h"
+#include "gui/common/readablecolour.h"
 #include "gui/grades/gradegrid.h"
 #include "gui/grades/spinbutton.h"
 
@@ -28,12 +29,35 @@ template <class T> T* named(T* widget, const char* name) {
     return widget;
 }
 
+// The dynamic property that keeps the colour a widget's text was meant to have.
+constexpr char WantedColour[] = "wantedTextColour";
+
+void applyTextColour(QWidget* widget, const QColor& wanted, const QColor& background) {
+    QPalette colours = widget->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        colours.setColor(group, QPalette::WindowText, ReadableColour::on(wanted, background));
+    widget->setPalette(colours);
+}
+
 } // namespace
 
 void EditGridLayout::setTextColour(QWidget* widget, int red, int green, int blue) {
-    QPalette colours = widget->palette();
-    colours.setColor(QPalette::WindowText, QColor(red, green, blue));
-    widget->setPalette(colours);
+    setTextColour(widget, QColor(red, green, blue));
+}
+
+void EditGridLayout::setTextColour(QWidget* widget, const QColor& wanted) {
+    widget->setProperty(WantedColour, wanted);
+    applyTextColour(widget, wanted, widget->palette().color(QPalette::Window));
+}
+
+// A new palette reaches root before its children: their text stands on root's new window colour.
+void EditGridLayout::followPalette(QWidget* root) {
+    const QColor background = root->palette().color(QPalette::Window);
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        const QVariant wanted = widget->property(WantedColour);
+        if (wanted.isValid())
+            applyTextColour(widget, wanted.value<QColor>(), background);
+    }
 }
 
 QLabel* EditGridLayout::addLabel(const char* name, const QString& text, int x, int y, int width, int height) {
@@ -48,9 +72,10 @@ void EditGridLayout::setupUi(QWidget* screen) {
     screen->setWindowTitle(QStringLiteral("Edit Grid"));
     setupTopBand();
     setupLowerBand();
-    QWidget* order[] = {studentList,   nextButton, breakdownButton, editBox,
-                        enterButton,   dropButton, failLimitSpin,   decimalOption,
-                        roundedOption, weightGrid, gradeGrid,       breakdownPanel};
+    // Reading order: the first row of the top band left to right, then its second row, then the grids.
+    QWidget* order[] = {studentList,   nextButton,    editBox,       enterButton,
+                        failLimitSpin, decimalOption, roundedOption, breakdownButton,
+                        dropButton,    weightGrid,    gradeGrid,     breakdownPanel};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
     compactHeight_ = GridTop + gradeGrid->fullHeight() + 24;
@@ -64,8 +89,10 @@ void EditGridLayout::setBreakdownShown(bool shown) {
 }
 
 void EditGridLayout::setupTopBand() {
-    addLabel("lblstudentlist", QStringLiteral("Student List"), 6, 4, 144, 16);
+    QLabel* listCaption = addLabel("lblstudentlist", QStringLiteral("Student List"), 6, 4, 144, 16);
     studentList = named(new ElidedComboBox(screen_), "Combo1");
+    listCaption->setBuddy(studentList);
+    studentList->setAccessibleName(QStringLiteral("Student List"));
     studentList->setEditable(false);
     studentList->setGeometry(6, 22, 144, 26);
 
@@ -85,9 +112,13 @@ void EditGridLayout::setupTopBand() {
     big.setPointSize(big.pointSize() + 2);
     grandAverageLabel->setFont(big);
     setTextColour(grandAverageLabel, 0, 0, 128);
+    failingMark = addLabel("lblfailmark", QString(), 214, 50, 94, 16);
+    failingMark->setAlignment(Qt::AlignCenter);
+    failingMark->hide();
 
-    addLabel("lbleditbox", QStringLiteral("Edit Box"), 314, 4, 60, 16);
+    QLabel* editCaption = addLabel("lbleditbox", QStringLiteral("Edit Box"), 314, 4, 60, 16);
     editBox = named(new QLineEdit(screen_), "txtweight");
+    editCaption->setBuddy(editBox);
     editBox->setMaxLength(3);
     editBox->setAlignment(Qt::AlignCenter);
     editBox->setGeometry(314, 22, 46, 26);
@@ -111,6 +142,7 @@ void EditGridLayout::setupTopBand() {
     failLimitSpin->setGeometry(478, 20, 22, 30);
     failLimitSpin->upButton()->setToolTip(QStringLiteral("Raise the failing limit by 0.1"));
     failLimitSpin->downButton()->setToolTip(QStringLiteral("Lower the failing limit by 0.1"));
+    failLimitSpin->setAccessibleName(QStringLiteral("Failing limit"));
 
     averageFrame = named(new QGroupBox(QStringLiteral("Average"), screen_), "fraaverage");
     averageFrame->setGeometry(520, 2, 114, 62);
@@ -144,6 +176,7 @@ void EditGridLayout::setupLowerBand() {
     weightGrid->setColumnWidth(0, weightWidth - 2 * weightGrid->frameWidth());
     weightGrid->setFixedLook(false);
     weightGrid->setHighlight(false);
+    weightGrid->setAccessibleName(QStringLiteral("Category weights"));
 
     gradeGrid = named(new GradeGrid(GridRows, Gradebook::MaxGrades, screen_), "grdscores");
     gradeGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -151,6 +184,7 @@ void EditGridLayout::setupLowerBand() {
     gradeGrid->horizontalHeader()->setDefaultSectionSize(34);
     gradeGrid->setFixedLook(false);
     gradeGrid->setHighlight(false);
+    gradeGrid->setAccessibleName(QStringLiteral("Grades"));
 
     // Column 0 holds the category averages; column 1 is kept but not shown.
     averageGrid = named(new GradeGrid(GridRows, 2, screen_), "grdaverage");
@@ -161,6 +195,7 @@ void EditGridLayout::setupLowerBand() {
     averageGrid->setFixedLook(true);
     averageGrid->setSelectionMode(QAbstractItemView::NoSelection);
     averageGrid->setFocusPolicy(Qt::NoFocus);
+    averageGrid->setAccessibleName(QStringLiteral("Category averages"));
 
     // The heading and the category labels stand on the rows of the grids.
     const int rowY = GridTop + weightGrid->frameWidth();

@@ -2,6 +2,7 @@
 
 #include "core/grades/gradebook.h"
 
+#include <QColor>
 #include <QString>
 #include <array>
 
@@ -17,8 +18,9 @@ class QWidget;
 class SpinButton;
 
 // The controls of the Edit Grid, placed on the screen with their captions, states at creation, sizes and
-// tab order. The grids' rows and the category labels share one row height so that they line up. The panel
-// telling how the grand average is made lies under the grids; it starts hidden, and the screen grows by
+// tab order (reading order: the top band row by row, then the grids), and with accessible names taken from
+// their captions. The grids' rows and the category labels share one row height so that they line up. The
+// panel telling how the grand average is made lies under the grids; it starts hidden, and the screen grows by
 // its height while it is shown.
 class EditGridLayout {
 public:
@@ -26,12 +28,19 @@ public:
     // Shows or hides the breakdown panel with its caption, the screen's height following.
     void setBreakdownShown(bool shown);
 
-    // The colour of a label's text.
+    // The colour of a label's text: the wanted colour, or the nearest of its hue that reads well on the
+    // label's background in the current palette. The wanted colour is kept with the widget, so that
+    // followPalette() can make it readable again.
     static void setTextColour(QWidget* widget, int red, int green, int blue);
+    static void setTextColour(QWidget* widget, const QColor& wanted);
+    // Makes the text colours set on root's children readable on root's current palette (the window colour
+    // they stand on).
+    static void followPalette(QWidget* root);
 
     QComboBox* studentList = nullptr;
     QPushButton* nextButton = nullptr;
     QLabel* grandAverageLabel = nullptr;
+    QLabel* failingMark = nullptr; // says, beside a failing grand average, that it is below the limit
     QLineEdit* editBox = nullptr;
     QPushButton* enterButton = nullptr;
     QPushButton* dropButton = nullptr;

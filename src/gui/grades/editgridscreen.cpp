@@ -11,6 +11,7 @@
 #include "gui/grades/spinbutton.h"
 #include "gui/platform/messages.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -24,10 +25,6 @@
 #include <algorithm>
 
 namespace {
-
-void setTextColour(QWidget* widget, const QColor& colour) {
-    EditGridLayout::setTextColour(widget, colour.red(), colour.green(), colour.blue());
-}
 
 const QColor Navy(0, 0, 128);
 const QColor Red(255, 0, 0);
@@ -71,6 +68,14 @@ EditGridScreen::EditGridScreen(const ScreenContext& context) : ChildScreen(conte
     });
     connect(ui_.gradeGrid, &GradeGrid::gridMouseDown, this, &EditGridScreen::gradeGridPressed);
     connect(ui_.gradeGrid, &GradeGrid::gridClick, this, &EditGridScreen::gradeGridClicked);
+    connect(ui_.weightGrid, &GradeGrid::gridTyped, this, &EditGridScreen::typeIntoEdit);
+    connect(ui_.gradeGrid, &GradeGrid::gridTyped, this, &EditGridScreen::typeIntoEdit);
+    ui_.gradeGrid->setCellNamer(
+        [this](int row, int column, const QString& text) { return gradeCellName(row, column, text); });
+    ui_.weightGrid->setCellNamer(
+        [this](int row, int column, const QString& text) { return weightCellName(row, column, text); });
+    ui_.averageGrid->setCellNamer(
+        [this](int row, int column, const QString& text) { return averageCellName(row, column, text); });
     connect(ui_.breakdownButton, &QPushButton::toggled, this, &EditGridScreen::showBreakdownPanel);
     // F3 anywhere on the screen; the grids keep F2 for starting an edit.
     auto* breakdownKey = new QShortcut(QKeySequence(Qt::Key_F3), this);
@@ -138,6 +143,8 @@ void EditGridScreen::activate() {
     }
     prepareGrids();
     refreshStudent();
+    // The screen opens, and comes back, with the focus on its first control.
+    ui_.studentList->setFocus(Qt::OtherFocusReason);
 }
 
 void EditGridScreen::prepareGrids() {
@@ -162,7 +169,7 @@ void EditGridScreen::styleCategoryLabel(int category) {
     QFont font = label->font();
     font.setBold(weighted);
     label->setFont(font);
-    setTextColour(label, weighted ? Blue : Black);
+    EditGridLayout::setTextColour(label, weighted ? Blue : Black);
 }
 
 void EditGridScreen::refreshStudent() {
@@ -184,16 +191,79 @@ void EditGridScreen::refreshStudent() {
     categoryAverages = result.categoryAverages;
     session().classDocument().storeAverage(s, applyAverageStyle(result.average, shownStyle()));
 
-    QColor colour = Navy;
-    if (isFailing(book.averages[s], session().failLimit))
-        colour = Red;
-    if (isTopMark(book.averages[s]))
-        colour = Green;
-    setTextColour(ui_.grandAverageLabel, colour);
-    ui_.grandAverageLabel->setText(book.averages[s].display());
+    showGrandAverage();
+}
+
+// The grand average of the student shown, coloured against the failing limit: a top mark green, below the
+// limit red, else navy.
+void EditGridScreen::showGrandAverage() {
+    // The spin control is named for what it changes and tells the limit it stands at as its value.
+    ui_.failLimitSpin->setValueText(ui_.failLimitLabel->text());
+    const Gradebook& book = session().book();
+    const int s = currentStudent;
+    if (!book.isFullShape() || s < 0 || s >= book.studentCount || s >= Gradebook::MaxStudents)
+        return;
+    const ValueCell& average = book.averages[s];
+    const bool topMark = isTopMark(average);
+    const bool failing = !topMark && isFailing(average, session().failLimit);
+    showGrandAverage(average.display(), topMark ? Green : failing ? Red : Navy, failing);
+}
+
+// The grand average in its colour; a failing one also says so in words, on the screen beside the value,
+// in its tooltip and to a screen reader, which hears a changed average at once.
+void EditGridScreen::showGrandAverage(const QString& text, const QColor& colour, bool failing) {
+    QLabel* label = ui_.grandAverageLabel;
+    EditGridLayout::setTextColour(label, colour);
+    label->setText(text);
+    const QString limit = session().failLimit.display();
+    const QString below = failing ? QStringLiteral("below the failing limit of ") + limit : QString();
+    ui_.failingMark->setText(failing ? QStringLiteral("\u25BC below ") + limit : QString());
+    ui_.failingMark->setVisible(failing);
+    EditGridLayout::setTextColour(ui_.failingMark, Red);
+    const QString name = QStringLiteral("Grand Average: ") + text;
+    const bool changed = label->accessibleName() != name || label->accessibleDescription() != below;
+    label->setAccessibleName(name);
+    label->setAccessibleDescription(below);
     showBreakdown();
-    if (ui_.nextButton->isEnabled())
-        ui_.nextButton->setFocus();
+    if (changed && QAccessible::isActive()) {
+        QAccessibleEvent event(label, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+// ---- What a screen reader hears of the grids -----------------------------------------------------------
+
+QString EditGridScreen::categoryName(int category) const {
+    if (category < 1 || category > Gradebook::CategoryCount)
+        return {};
+    return ui_.categoryLabels[category - 1]->text();
+}
+
+// "Quiz grade 3 for Adams, Ann: 85"; a grade number not given yet is "empty".
+QString EditGridScreen::gradeCellName(int row, int column, const QString& text) const {
+    if (row == 0)
+        return QStringLiteral("Grade ") + text;
+    const QString student = ui_.studentList->currentText();
+    return QStringLiteral("%1 grade %2%3: %4")
+        .arg(categoryName(row), QString::number(column + 1),
+             student.isEmpty() ? QString() : QStringLiteral(" for ") + student,
+             text.isEmpty() ? QStringLiteral("empty") : text);
+}
+
+// "Quiz weight: 10"
+QString EditGridScreen::weightCellName(int row, int, const QString& text) const {
+    if (row == 0)
+        return QStringLiteral("Weight in percent");
+    return QStringLiteral("%1 weight: %2")
+        .arg(categoryName(row), text.isEmpty() ? QStringLiteral("empty") : text);
+}
+
+// "Quiz average: 72.5"
+QString EditGridScreen::averageCellName(int row, int, const QString& text) const {
+    if (row == 0)
+        return QStringLiteral("Category average");
+    return QStringLiteral("%1 average: %2")
+        .arg(categoryName(row), text.isEmpty() ? QStringLiteral("empty") : text);
 }
 
 int EditGridScreen::shownStyle() const {
@@ -207,7 +277,10 @@ int EditGridScreen::shownStyle() const {
 void EditGridScreen::showBreakdown() {
     BreakdownPanel* panel = ui_.breakdownPanel;
     panel->showStudent(session().book(), currentStudent, shownStyle());
-    ui_.grandAverageLabel->setToolTip(panel->wholeText());
+    // A failing average's tooltip ends with the words that say so.
+    const QString below = ui_.grandAverageLabel->accessibleDescription();
+    ui_.grandAverageLabel->setToolTip(below.isEmpty() ? panel->wholeText()
+                                                      : panel->wholeText() + QChar(10) + below);
     for (int c = 1; c <= Gradebook::CategoryCount; ++c) {
         QTableWidgetItem* cell = ui_.averageGrid->item(c, 0);
         const QString tip = panel->categoryText(c);
@@ -257,10 +330,10 @@ void EditGridScreen::showNextStudent() {
 
 bool EditGridScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui_.studentList && event->type() == QEvent::FocusOut) {
-        // Leaving the list lands on "Next"; opening its drop-down or switching windows is no leaving.
+        // Leaving the list with Tab lands on "Next"; Shift+Tab goes back to the control before the list, a
+        // click elsewhere goes where it points, and opening its drop-down or switching windows is no leaving.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
-            ui_.nextButton->isEnabled())
+        if (reason == Qt::TabFocusReason && ui_.nextButton->isEnabled())
             ui_.nextButton->setFocus();
     }
     return ChildScreen::eventFilter(watched, event);
@@ -283,6 +356,7 @@ void EditGridScreen::stepFailLimit(double delta) {
     const QString text = numberText(std::clamp(limit + delta, 0.0, 100.0));
     ui_.failLimitLabel->setText(text);
     session().failLimit = ValueCell(text);
+    showGrandAverage();
     session().announceGradingChanged();
 }
 
@@ -354,6 +428,14 @@ void EditGridScreen::showEvent(QShowEvent* event) {
 void EditGridScreen::hideEvent(QHideEvent* event) {
     ChildScreen::hideEvent(event);
     emit chosenColumnChanged();
+}
+
+// A character typed on a cell whose edit has just started replaces the edit's text, as if typed there.
+void EditGridScreen::typeIntoEdit(const QString& text) {
+    if (!ui_.editBox->isEnabled())
+        return;
+    ui_.editBox->selectAll();
+    ui_.editBox->insert(text);
 }
 
 void EditGridScreen::startEdit(const QString& cellText) {
@@ -509,6 +591,13 @@ void EditGridScreen::dropGrade() {
     storing_ = false;
     refreshStudent();
     ui_.nextButton->setFocus();
+}
+
+// Hand-set colours are made readable again on a new palette (a dark or high-contrast desktop).
+void EditGridScreen::changeEvent(QEvent* event) {
+    ChildScreen::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        EditGridLayout::followPalette(this);
 }
 
 void EditGridScreen::keyPressEvent(QKeyEvent* event) {

@@ -18,7 +18,9 @@ class QComboBox;
 // failing limit and choose the average style. How the grand average is made shows in the averages'
 // tooltips and, on "How?" or F3, in a panel under the grids that follows every change of what it explains.
 // The grade whose edit is open chooses its grade column (that grade number of that category, for every
-// student) for Paste Column.
+// student) for Paste Column. A failing grand average says so in words too (a mark beside it, its tooltip
+// and accessible description), and its colours are made readable on the desktop's palette. The screen
+// opens with the focus on the student list; a character typed on a grid cell starts its edit with it.
 class EditGridScreen : public ChildScreen {
     Q_OBJECT
 public:
@@ -62,6 +64,7 @@ protected:
     void load() override;
     void activate() override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -84,6 +87,13 @@ private:
     void enterWeight();
     void dropGrade();
 
+    void typeIntoEdit(const QString& text);
+    void showGrandAverage();
+    void showGrandAverage(const QString& text, const QColor& colour, bool failing);
+    QString gradeCellName(int row, int column, const QString& text) const;
+    QString weightCellName(int row, int column, const QString& text) const;
+    QString averageCellName(int row, int column, const QString& text) const;
+    QString categoryName(int category) const;
     void startEdit(const QString& cellText);
     void resetEdit(GradeGrid* grid);
     void finishEdit();

@@ -39,6 +39,9 @@ void GradeEntryLayout::setupUi(QWidget* screen) {
         box->setAlignment(Qt::AlignCenter);
         box->setMaxLength(2);
         box->setEnabled(false);
+        // Named by its category, not by the frame around it.
+        label->setBuddy(box);
+        box->setAccessibleName(Gradebook::fixedCategoryNames().at(c) + QStringLiteral(" quantity"));
         quantityBoxes[c - 1] = box;
     }
     const int below = 24 + Gradebook::CategoryCount * RowHeight;
@@ -78,19 +81,20 @@ void GradeEntryLayout::setupUi(QWidget* screen) {
     gradeBox->setMaxLength(3);
     gradeBox->setEnabled(false);
     gradeBox->setGeometry(10, 112, 90, 36);
+    gradeBox->setAccessibleName(QStringLiteral("Grade"));
     enterButton = named(new QPushButton(QStringLiteral("E&nter"), entry), QStringLiteral("cmdentergrade"));
     enterButton->setGeometry(110, 116, 90, 28);
     enterButton->setEnabled(false);
     closeButton = named(new QPushButton(QStringLiteral("&Close"), entry), QStringLiteral("cmdexitgradentry"));
     closeButton->setGeometry(210, 116, 90, 28);
 
+    const QString classHintText =
+        QStringLiteral("When checked the grade entered will be given to all students in the class.");
     classGradeCheck = named(new QCheckBox(QStringLiteral("  ClassGrade"), entry), QStringLiteral("Check1"));
     classGradeCheck->setGeometry(10, 164, 200, 22);
-    auto* classHint =
-        named(new QLabel(QStringLiteral(
-                             "When checked the grade entered will be given to all students in the class."),
-                         entry),
-              QStringLiteral("Label4"));
+    classGradeCheck->setAccessibleName(QStringLiteral("ClassGrade"));
+    classGradeCheck->setAccessibleDescription(classHintText);
+    auto* classHint = named(new QLabel(classHintText, entry), QStringLiteral("Label4"));
     classHint->setWordWrap(true);
     classHint->setGeometry(10, 190, 300, 40);
 
@@ -100,8 +104,9 @@ void GradeEntryLayout::setupUi(QWidget* screen) {
             QWidget::setTabOrder(previous, box);
         previous = box;
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{continueButton, gradeBox, enterButton, classGradeCheck,
-                                                      closeButton}) {
+    // Reading order: the quantities frame top to bottom, then the entry frame row by row.
+    for (QWidget* w : std::initializer_list<QWidget*>{continueButton, gradeBox, enterButton, closeButton,
+                                                      classGradeCheck}) {
         QWidget::setTabOrder(previous, w);
         previous = w;
     }

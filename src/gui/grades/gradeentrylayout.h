@@ -13,7 +13,8 @@ class QWidget;
 
 // The controls of the Grade Entry screen with their captions, states at creation and tab order: the
 // "Category  Quantity" frame (a name label and a quantity box per category, "C&ontinue") and the
-// "Grade Entry" frame (student and grade number, the grade box, "E&nter", "&Close", "  ClassGrade").
+// "Grade Entry" frame (student and grade number, the grade box, "E&nter", "&Close", "  ClassGrade"). A
+// quantity box is named by its category for a screen reader; Tab follows reading order, frame by frame.
 class GradeEntryLayout {
 public:
     void setupUi(QWidget* screen);

@@ -10,6 +10,7 @@
 #include "gui/grades/editgridlayout.h"
 #include "gui/platform/messages.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -40,6 +41,7 @@ GradeEntryScreen::GradeEntryScreen(const ScreenContext& context) : ChildScreen(c
     connect(ui_.enterButton, &QPushButton::clicked, this, &GradeEntryScreen::enterGrade);
     connect(ui_.closeButton, &QPushButton::pressed, this, &GradeEntryScreen::giveTabLooks);
     connect(ui_.closeButton, &QPushButton::clicked, this, &GradeEntryScreen::closeScreen);
+    connect(ui_.classGradeCheck, &QCheckBox::toggled, this, &GradeEntryScreen::describeGradeAsked);
 }
 
 // ---- Opening and closing ----------------------------------------------------------------------------
@@ -51,6 +53,17 @@ void GradeEntryScreen::activate() {
     tag.clear();
     ui_.continueButton->setEnabled(false);
     resetQuantities();
+    // The screen opens with the focus on its first control, its "0" chosen so that typing replaces it.
+    opening_ = true;
+    ui_.quantityBoxes[0]->setFocus(Qt::OtherFocusReason);
+    ui_.quantityBoxes[0]->selectAll();
+    opening_ = false;
+}
+
+void GradeEntryScreen::changeEvent(QEvent* event) {
+    ChildScreen::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        EditGridLayout::followPalette(this);
 }
 
 void GradeEntryScreen::unload() {
@@ -114,7 +127,7 @@ bool GradeEntryScreen::eventFilter(QObject* watched, QEvent* event) {
         auto* box = ui_.quantityBoxes[c - 1];
         if (event->type() == QEvent::FocusIn) {
             // Focus coming back when a message box closes is no new visit to the box.
-            if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason && !opening_)
                 quantityFocusIn(c);
         } else if (event->type() == QEvent::FocusOut && box->text().isEmpty()) {
             box->setText(QStringLiteral("0"));
@@ -204,6 +217,24 @@ void GradeEntryScreen::beginCategory() {
     entryGradeCounter = 1;
     ++entryGradeNumber;
     ui_.studentNameLabel->setText(session().book().studentNames.value(0));
+    describeGradeAsked();
+}
+
+// The grade box tells a screen reader the grade it asks for: "Quiz grade 3 for Adams, Ann".
+void GradeEntryScreen::describeGradeAsked() {
+    QString asked;
+    if (entryCategory >= 1 && entryCategory <= Gradebook::CategoryCount && ui_.gradeBox->isEnabled())
+        asked = QStringLiteral("%1 grade %2 for %3")
+                    .arg(ui_.categoryLabels[entryCategory - 1]->text(), ui_.gradeNumberLabel->text(),
+                         ui_.classGradeCheck->isChecked() ? QStringLiteral("the whole class")
+                                                          : ui_.studentNameLabel->text());
+    if (ui_.gradeBox->accessibleDescription() == asked)
+        return;
+    ui_.gradeBox->setAccessibleDescription(asked);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(ui_.gradeBox, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void GradeEntryScreen::showEntryFinished() {
@@ -250,11 +281,13 @@ void GradeEntryScreen::enterGrade() {
         ui_.studentNameLabel->setText(QStringLiteral("student name"));
         ui_.gradeBox->setText(QStringLiteral("end"));
         ui_.closeButton->setEnabled(true);
+        describeGradeAsked();
         return;
     }
     ui_.studentNumberLabel->setText(QString::number(entryStudentNumber));
     ui_.studentNameLabel->setText(book.studentNames.value(entryStudent));
     ui_.gradeNumberLabel->setText(QString::number(entryGradeNumber));
+    describeGradeAsked();
     ui_.gradeBox->setFocus();
 }
 

@@ -12,7 +12,8 @@ class QLineEdit;
 // category in order, each new grade number for every student in list order before the next. "  ClassGrade"
 // gives one typed grade to the whole class. While the screen is open Save, Save As, Print, Backup, Close
 // and the Grade Report tab are taken away; during entry also "&Close" and the Edit Grid tab, until the
-// last grade is in.
+// last grade is in. The screen opens with the focus on the first quantity box; a screen reader hears which
+// grade of which student the grade box asks for whenever that changes.
 class GradeEntryScreen : public ChildScreen {
     Q_OBJECT
 public:
@@ -33,6 +34,7 @@ protected:
     void activate() override;
     void unload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void resetQuantities();
@@ -46,8 +48,10 @@ private:
     void enterGrade();
     void closeScreen();
     void giveTabLooks();
+    void describeGradeAsked();
     int categoryOf(QObject* box) const;
     static bool isWholeNumber(const QString& text);
 
     GradeEntryLayout ui_;
+    bool opening_ = false; // the focus given on opening is no visit to a quantity box
 };

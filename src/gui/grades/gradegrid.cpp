@@ -1,9 +1,28 @@
 #include "gui/grades/gradegrid.h"
 
+#include "gui/grades/gradecelldelegate.h"
+
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <utility>
+
+// A cell whose accessible name the grid words when a screen reader asks, so that showing a student costs
+// nothing more.
+class GradeGrid::Cell : public QTableWidgetItem {
+public:
+    explicit Cell(const GradeGrid* grid) : grid_(grid) {}
+    QVariant data(int role) const override {
+        if (role == Qt::AccessibleTextRole && grid_->namer_ && row() >= 0)
+            return grid_->namer_(row(), column(), text());
+        return QTableWidgetItem::data(role);
+    }
+
+private:
+    const GradeGrid* grid_;
+};
 
 GradeGrid::GradeGrid(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent) {
     horizontalHeader()->hide();
@@ -19,7 +38,7 @@ GradeGrid::GradeGrid(int rows, int columns, QWidget* parent) : QTableWidget(rows
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabKeyNavigation(false); // Tab leaves the grid for the next control
     setWordWrap(false);
-    normalColours_ = palette();
+    setItemDelegate(new GradeCellDelegate(this));
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
             itemAt(r, c);
@@ -28,7 +47,7 @@ GradeGrid::GradeGrid(int rows, int columns, QWidget* parent) : QTableWidget(rows
 QTableWidgetItem* GradeGrid::itemAt(int row, int column) {
     QTableWidgetItem* cell = item(row, column);
     if (!cell) {
-        cell = new QTableWidgetItem;
+        cell = new Cell(this);
         cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         cell->setTextAlignment(Qt::AlignCenter);
         setItem(row, column, cell);
@@ -49,33 +68,72 @@ void GradeGrid::setCellText(int row, int column, const QString& text) {
         cell->setText(text);
 }
 
+QString GradeGrid::cellName(int row, int column) const {
+    const QTableWidgetItem* cell = item(row, column);
+    return cell ? cell->data(Qt::AccessibleTextRole).toString() : QString();
+}
+
 void GradeGrid::setColumnAlignment(int column, Qt::Alignment alignment) {
     for (int r = 0; r < rowCount(); ++r)
         itemAt(r, column)->setTextAlignment(alignment | Qt::AlignVCenter);
 }
 
 void GradeGrid::setFixedLook(bool firstColumnToo) {
+    fixedLook_ = true;
+    fixedFirstColumn_ = firstColumnToo;
+    applyFixedLook();
+}
+
+// The heading cells look like buttons of the current palette, their text in its button text colour.
+void GradeGrid::applyFixedLook() {
+    if (!fixedLook_)
+        return;
     const QBrush heading = palette().button();
+    const QBrush headingText = palette().buttonText();
+    auto paintCell = [&](int r, int c) {
+        QTableWidgetItem* cell = itemAt(r, c);
+        cell->setBackground(heading);
+        cell->setForeground(headingText);
+    };
     for (int c = 0; c < columnCount(); ++c)
-        itemAt(0, c)->setBackground(heading);
-    if (firstColumnToo)
-        for (int r = 0; r < rowCount(); ++r)
-            itemAt(r, 0)->setBackground(heading);
+        paintCell(0, c);
+    if (fixedFirstColumn_)
+        for (int r = 1; r < rowCount(); ++r)
+            paintCell(r, 0);
 }
 
 void GradeGrid::setHighlight(bool on) {
     highlight_ = on;
+    applyHighlight();
+}
+
+// Off, the selection takes the colours of an unselected cell; on, the desktop's highlight colours, which
+// the grid's parent still has unchanged.
+void GradeGrid::applyHighlight() {
+    const QPalette standard = parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
     QPalette colours = palette();
-    const QPalette& standard = normalColours_;
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         colours.setColor(group, QPalette::Highlight,
-                         on ? standard.color(group, QPalette::Highlight)
-                            : colours.color(group, QPalette::Base));
+                         highlight_ ? standard.color(group, QPalette::Highlight)
+                                    : standard.color(group, QPalette::Base));
         colours.setColor(group, QPalette::HighlightedText,
-                         on ? standard.color(group, QPalette::HighlightedText)
-                            : colours.color(group, QPalette::Text));
+                         highlight_ ? standard.color(group, QPalette::HighlightedText)
+                                    : standard.color(group, QPalette::Text));
     }
+    recolouring_ = true;
     setPalette(colours);
+    recolouring_ = false;
+}
+
+void GradeGrid::changeEvent(QEvent* event) {
+    QTableWidget::changeEvent(event);
+    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) &&
+        !recolouring_) {
+        recolouring_ = true;
+        applyHighlight();
+        applyFixedLook();
+        recolouring_ = false;
+    }
 }
 
 int GradeGrid::fullHeight() const {
@@ -97,6 +155,15 @@ void GradeGrid::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void GradeGrid::keyPressEvent(QKeyEvent* event) {
+    // A character typed on a cell starts its edit and goes into it, as in a spreadsheet.
+    const QString typed = event->text();
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (plain && typed.size() == 1 && typed.at(0).isPrint() && !typed.at(0).isSpace()) {
+        event->accept();
+        emit gridClick();
+        emit gridTyped(typed);
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

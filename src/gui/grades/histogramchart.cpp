@@ -1,7 +1,12 @@
 #include "gui/grades/histogramchart.h"
 
-#include "core/printing/histogrampainter.h"
+#include "gui/common/accessiblerole.h"
 
+#include "core/printing/histogrampainter.h"
+#include "core/records/numbertext.h"
+#include "gui/common/readablecolour.h"
+
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,10 +15,19 @@
 
 namespace {
 
+// Bars and frames need 3 : 1 against the window to be told apart; the limit line labels itself in its
+// colour, so it is held to the contrast of text.
+constexpr double GraphicContrast = 3.0;
+
+// The printout's colours, made readable on the window colour of the desktop's palette.
 HistogramPainter::Colours screenColours(const QPalette& palette) {
     HistogramPainter::Colours colours;
+    const QColor window = palette.color(QPalette::Window);
     colours.text = palette.color(QPalette::WindowText);
-    colours.highlight = palette.color(QPalette::Highlight);
+    colours.highlight = ReadableColour::on(palette.color(QPalette::Highlight), window, GraphicContrast);
+    colours.bar = ReadableColour::on(colours.bar, window, GraphicContrast);
+    colours.failingBar = ReadableColour::on(colours.failingBar, window, GraphicContrast);
+    colours.limitLine = ReadableColour::on(colours.limitLine, window);
     return colours;
 }
 
@@ -22,6 +36,8 @@ HistogramPainter::Colours screenColours(const QPalette& palette) {
 HistogramChart::HistogramChart(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+    // The role first: naming the chart makes Qt describe it at once.
+    AccessibleRole::set(QStringLiteral("HistogramChart"), QAccessible::Chart);
     setAccessibleName(QStringLiteral("Histogram of the grand averages"));
 }
 
@@ -30,14 +46,40 @@ void HistogramChart::setFigures(const ClassStatistics* statistics, double failLi
     statistics_ = statistics;
     failLimit_ = failLimit;
     names_ = names;
+    describe();
     update();
+}
+
+// A screen reader hears the whole chart in words until a bar is chosen, then that bar and its students.
+void HistogramChart::describe() {
+    const QString text = chosenBar_ >= 0 ? barText(chosenBar_) : summaryText();
+    if (accessibleDescription() == text)
+        return;
+    setAccessibleDescription(text);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+QString HistogramChart::summaryText() const {
+    if (!statistics_)
+        return {};
+    QStringList bars;
+    for (int bar = 0; bar < ClassStatistics::BinCount; ++bar)
+        bars << QStringLiteral("%1: %2")
+                    .arg(ClassStatistics::binLabel(bar))
+                    .arg(statistics_->bins[bar].students.size());
+    return QStringLiteral("Students per range of grand averages, failing limit %1. %2. Left and Right arrows "
+                          "choose a bar.")
+        .arg(numberText(failLimit_), bars.join(QStringLiteral("; ")));
 }
 
 void HistogramChart::chooseBar(int bar) {
     if (bar < 0 || bar >= ClassStatistics::BinCount)
         return;
     chosenBar_ = bar;
-    setAccessibleDescription(barText(bar));
+    describe();
     update();
     emit barChosen(bar);
 }

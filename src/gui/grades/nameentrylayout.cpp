@@ -20,6 +20,7 @@ void NameEntryLayout::setupUi(QWidget* screen) {
         list->setGeometry(10, 22, 240, 348);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->hide();
+        list->setAccessibleName(QStringLiteral("Student List"));
         lists[i] = list;
     }
     lists[0]->setEnabled(false);
@@ -31,6 +32,8 @@ void NameEntryLayout::setupUi(QWidget* screen) {
     large.setBold(true);
     nameBox->setFont(large);
     nameBox->setGeometry(280, 12, 300, 32);
+    // The box has no caption of its own: the frame under it names what it takes.
+    nameBox->setAccessibleName(QStringLiteral("Student Name"));
 
     auto* frame = new QGroupBox(QStringLiteral("Student Name"), screen);
     frame->setGeometry(280, 54, 300, 200);

@@ -11,7 +11,8 @@ class QWidget;
 
 // The controls of the Name Entry screen with their captions, states at creation and tab order: the two
 // student lists (lstclient_0 in the order typed, lstclient_1 sorted; both hidden until one is chosen),
-// the name box and the "Student Name" frame with the count and the three buttons.
+// the name box and the "Student Name" frame with the count and the three buttons. The lists and the name
+// box carry accessible names of their own, not their frames' titles.
 class NameEntryLayout {
 public:
     void setupUi(QWidget* screen);

@@ -1,5 +1,8 @@
 #include "gui/grades/spinbutton.h"
 
+#include "gui/grades/spinbuttonaccessible.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -7,6 +10,7 @@
 
 SpinButton::SpinButton(QWidget* parent)
     : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this)) {
+    SpinButtonAccessible::installFactory();
     setFocusPolicy(Qt::StrongFocus);
     up_->setObjectName(QStringLiteral("SpinUp"));
     down_->setObjectName(QStringLiteral("SpinDown"));
@@ -18,6 +22,16 @@ SpinButton::SpinButton(QWidget* parent)
     }
     connect(up_, &QToolButton::clicked, this, &SpinButton::spinUp);
     connect(down_, &QToolButton::clicked, this, &SpinButton::spinDown);
+}
+
+void SpinButton::setValueText(const QString& text) {
+    if (valueText_ == text)
+        return;
+    valueText_ = text;
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent changed(this, text);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void SpinButton::keyPressEvent(QKeyEvent* event) {

@@ -5,7 +5,8 @@
 class QToolButton;
 
 // A spin control: an up and a down arrow and nothing else. It takes the focus, and the Up and Down keys
-// press its arrows. What a step means is up to its owner.
+// press its arrows. What a step means is up to its owner, who also tells it the value it stands at in
+// words (setValueText) for a screen reader, which knows it as a spin box.
 class SpinButton : public QWidget {
     Q_OBJECT
 public:
@@ -13,6 +14,10 @@ public:
 
     QToolButton* upButton() const { return up_; }
     QToolButton* downButton() const { return down_; }
+
+    // The value the control stands at, as a screen reader reads it; a change is announced.
+    QString valueText() const { return valueText_; }
+    void setValueText(const QString& text);
 
 signals:
     void spinUp();
@@ -26,4 +31,5 @@ protected:
 private:
     QToolButton* up_;
     QToolButton* down_;
+    QString valueText_;
 };

@@ -4,6 +4,7 @@
 #include "core/records/messagetext.h"
 #include "gui/common/elidedcombobox.h"
 #include "gui/common/elidedlabel.h"
+#include "gui/common/readablecolour.h"
 #include "gui/common/windowhost.h"
 #include "gui/platform/messages.h"
 
@@ -202,7 +203,9 @@ void SpreadsheetNamesDialog::showChoice() {
     const NameListImport::Columns chosen = columns();
     QColor marked = palette().color(QPalette::Highlight);
     marked.setAlpha(48);
-    const QColor greyed = palette().color(QPalette::Disabled, QPalette::Text);
+    // Greyed, yet readable on the list's background in any palette.
+    const QColor greyed = ReadableColour::on(palette().color(QPalette::Disabled, QPalette::Text),
+                                             palette().color(QPalette::Base));
     for (int r = 0; r < preview_->rowCount(); ++r)
         for (int c = 0; c < preview_->columnCount(); ++c) {
             QTableWidgetItem* item = preview_->item(r, c);

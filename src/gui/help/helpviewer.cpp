@@ -1,18 +1,22 @@
 #include "gui/help/helpviewer.h"
 
+#include "gui/common/readablecolour.h"
 #include "gui/help/helpfolder.h"
 
 #include <algorithm>
 
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 HelpViewer::HelpViewer(QWidget* parent, const QString& folder)
@@ -46,6 +50,7 @@ HelpViewer::HelpViewer(QWidget* parent, const QString& folder)
     prompt->setBuddy(keyword_);
     topics_ = new QListWidget(searchPane);
     topics_->setObjectName(QStringLiteral("topicList"));
+    topics_->setAccessibleName(QStringLiteral("Help topics"));
     display_ = new QPushButton(QStringLiteral("&Display"), searchPane);
     display_->setObjectName(QStringLiteral("displayButton"));
     search->addWidget(prompt);
@@ -57,6 +62,9 @@ HelpViewer::HelpViewer(QWidget* parent, const QString& folder)
     browser_->setObjectName(QStringLiteral("helpBrowser"));
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(true);
+    browser_->setAccessibleName(QStringLiteral("Help page"));
+    browser_->installEventFilter(this);
+    followPalette();
 
     auto* splitter = new QSplitter(this);
     splitter->addWidget(searchPane);
@@ -86,6 +94,37 @@ HelpViewer::HelpViewer(QWidget* parent, const QString& folder)
     connect(display_, &QPushButton::clicked, this, [this] { openItem(topics_->currentItem()); });
 
     listMatches(QString());
+}
+
+bool HelpViewer::eventFilter(QObject* watched, QEvent* event) {
+    // The page is drawn anew in the colours of a new palette (the browser's own, once it has it).
+    if (watched == browser_ && event->type() == QEvent::PaletteChange && followPalette() &&
+        !browser_->source().isEmpty())
+        browser_->reload();
+    // Tab walks the page's links and leaves the page after the last one; Ctrl+Tab (Ctrl+Shift+Tab) leaves
+    // it at once for the next (previous) control.
+    if (watched == browser_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            key->modifiers().testFlag(Qt::ControlModifier)) {
+            const bool back = key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier);
+            QWidget::focusNextPrevChild(!back);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool HelpViewer::followPalette() {
+    // The pages name no colours of their own: text and background are the palette's. Only the links get a
+    // colour of the palette's link hue that reads on its background, dark or light.
+    const QPalette& palette = browser_->palette();
+    const QColor link = ReadableColour::on(palette.color(QPalette::Link), palette.color(QPalette::Base));
+    const QString css = QStringLiteral("a { color: %1; }").arg(link.name());
+    if (browser_->document()->defaultStyleSheet() == css)
+        return false;
+    browser_->document()->setDefaultStyleSheet(css);
+    return true;
 }
 
 void HelpViewer::showContents() {

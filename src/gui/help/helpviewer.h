@@ -13,7 +13,9 @@ class QTextBrowser;
 // The help window: the manual's pages in a small browser with Contents, Back and Forward, beside a
 // keyword index with a search box. It is a window of its own that stays open beside the program; showing
 // it again brings it to the front. The pages are HTML files in the manual's folder (HelpFolder), read
-// when the window is created.
+// when the window is created. The pages follow the desktop's palette, dark or light; their links keep the
+// palette's link hue, made readable on its background. In the page, Tab goes from link to link (Enter follows
+// one) and Ctrl+Tab leaves the page at once.
 class HelpViewer : public QWidget {
     Q_OBJECT
 public:
@@ -36,7 +38,12 @@ public:
     // The file name of the page shown, empty while none is.
     QString currentPage() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Gives the pages' links a colour that reads on the palette's background; true when it changed.
+    bool followPalette();
     void listMatches(const QString& text);
     void openItem(QListWidgetItem* item);
     void bringToFront();

@@ -31,11 +31,13 @@ CustomPeriodsDialog::CustomPeriodsDialog(const ScreenContext& context, NewPlanDi
     nameBox_->setValidator(new PeriodNameValidator(nameBox_));
     CharsetFilter::install(nameBox_, context.host);
     nameBox_->setGeometry(16, 36, 160, 24);
+    periodLabel_->setBuddy(nameBox_); // the box is named by the period it asks for
 
     auto* hint = new QLabel(QStringLiteral("(10) characters only"), this);
     hint->setObjectName(QStringLiteral("Label1"));
     hint->setAlignment(Qt::AlignCenter);
     hint->setGeometry(16, 64, 160, 18);
+    nameBox_->setAccessibleDescription(hint->text());
 
     okButton_ = new QPushButton(QStringLiteral("&Ok"), this);
     okButton_->setObjectName(QStringLiteral("Command1"));

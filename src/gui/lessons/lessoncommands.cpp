@@ -8,8 +8,8 @@
 #include "gui/lessons/customperiodsdialog.h"
 #include "gui/lessons/lessoneditorscreen.h"
 #include "gui/lessons/lessonprintdialog.h"
-#include "gui/lessons/printlessonplan.h"
 #include "gui/lessons/newplandialog.h"
+#include "gui/lessons/printlessonplan.h"
 
 #include <QApplication>
 #include <QTabWidget>

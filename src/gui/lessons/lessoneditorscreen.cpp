@@ -95,6 +95,7 @@ LessonEditorScreen::LessonEditorScreen(const ScreenContext& context) : ChildScre
     }
     printButton_->lower();
     placePeriodButtons();
+    setReadingOrder();
 
     resize(dayTabs_->geometry().right() + 1 + px(Margin), dayTabs_->geometry().bottom() + 1 + px(Margin));
     connect(dayTabs_, &QTabWidget::currentChanged, this, &LessonEditorScreen::dayShown);
@@ -111,6 +112,22 @@ LessonEditorScreen::LessonEditorScreen(const ScreenContext& context) : ChildScre
         if (day == dayTabs_->currentIndex())
             dayShown(day);
     });
+}
+
+// Left to right, top to bottom: Clear and the day tabs, then row by row each period button and its box on
+// the day shown (the other days' boxes are hidden and skipped).
+void LessonEditorScreen::setReadingOrder() {
+    // The strip itself comes right after Clear: it hands its focus to its tab bar, and left behind the
+    // boxes it would take the bar's turn before Clear when Tab comes round again.
+    QWidget::setTabOrder(clearButton_, dayTabs_);
+    QList<QWidget*> order{dayTabs_->tabBar()};
+    for (int p = 0; p < LessonPlan::PeriodCount; ++p) {
+        order << periodButtons_[p];
+        for (int day = 0; day < LessonPlan::DayCount; ++day)
+            order << textBoxes_[LessonPlan::textIndex(day, p)];
+    }
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
 
 void LessonEditorScreen::buildDayPage(int day) {
@@ -252,8 +269,19 @@ void LessonEditorScreen::showPlanText(int index) {
 
 void LessonEditorScreen::showPeriodNames() {
     const LessonPlan& plan = session().plan();
-    for (int p = 0; p < LessonPlan::PeriodCount; ++p)
-        periodButtons_[p]->setText(QString(plan.periodNames.value(p)).replace(u'&', QStringLiteral("&&")));
+    for (int p = 0; p < LessonPlan::PeriodCount; ++p) {
+        const QString name = plan.periodNames.value(p);
+        periodButtons_[p]->setText(QString(name).replace(u'&', QStringLiteral("&&")));
+        // Named in whole, however the caption is cut; each box by its period and its day.
+        periodButtons_[p]->setAccessibleName(name);
+        for (int day = 0; day < LessonPlan::DayCount; ++day)
+            textBoxes_[LessonPlan::textIndex(day, p)]->setAccessibleName(
+                QStringLiteral("%1 plan for %2").arg(name, dayName(day)));
+    }
+}
+
+QString LessonEditorScreen::dayName(int day) {
+    return QString::fromLatin1(DayCaptions[day]).remove(u'&');
 }
 
 // The day whose tab has key as its access key (Alt and the underlined letter), or -1.

@@ -16,7 +16,8 @@ class QTabWidget;
 // buttons named after the plan's periods. Every keystroke goes straight into the plan. A period button
 // selects its period on the shown day and expands or collapses that box; Page Up and Page Down in a box
 // move to the next and previous day; Clear empties the week under a new file name. The hidden button
-// Command1 runs the printout that the Print dialog asked for.
+// Command1 runs the printout that the Print dialog asked for. Tab goes from each period button to its box
+// on the shown day and on to the next period; each box is named for its period and day.
 class LessonEditorScreen : public ChildScreen {
     Q_OBJECT
 public:
@@ -59,6 +60,9 @@ protected:
 
 private:
     void buildDayPage(int day);
+    void setReadingOrder();
+    // The day's name as its tab shows it, without the access-key mark.
+    static QString dayName(int day);
     // A day page: the boxes with their scroll bars' room and the margins.
     int pageWidth() const;
     void placePeriodButtons();

@@ -49,6 +49,7 @@ LessonPrintDialog::LessonPrintDialog(QWidget* parent, Sources sources)
     dateBox_->setFont(bold);
     dateBox_->setGeometry(205, 40, 120, 26);
     dateLabel_->setBuddy(dateBox_);
+    dateBox_->setAccessibleDescription(QStringLiteral("mm/dd/yyyy"));
 
     auto* form = new QLabel(QStringLiteral("mm/dd/yyyy"), this);
     form->setObjectName(QStringLiteral("Label2"));
@@ -65,6 +66,10 @@ LessonPrintDialog::LessonPrintDialog(QWidget* parent, Sources sources)
     previewButton_ = new QPushButton(QStringLiteral("Pre&view"), this);
     previewButton_->setObjectName(QStringLiteral("cmdpreview"));
     previewButton_->setGeometry(16, 104, 84, 28);
+    // Tab follows the layout: the options, the date, then the buttons from the left.
+    QWidget::setTabOrder(dateBox_, previewButton_);
+    QWidget::setTabOrder(previewButton_, printButton_);
+    QWidget::setTabOrder(printButton_, cancelButton_);
 
     // Each option proposes its day in the week of the date in the box (this week when it holds none).
     const auto proposeForOption = [this] {
@@ -101,7 +106,7 @@ void LessonPrintDialog::showEvent(QShowEvent* event) {
     dateLabel_->setText(WeekLabel);
     weekOption_->setChecked(true);
     propose(sources_.today());
-    dateBox_->setFocus(Qt::ActiveWindowFocusReason);
+    weekOption_->setFocus(Qt::ActiveWindowFocusReason); // the first control
 }
 
 void LessonPrintDialog::reject() {

@@ -18,7 +18,8 @@ class QRadioButton;
 // closes the dialog and hands the choice and the date over with printRequested. A text that is not a date
 // puts the proposal back; a date of another weekday is named in a message and stays in the box to be
 // corrected; either way the dialog stays open. "Pre&view" checks the date the same way and shows the pages
-// first; Print there prints as "&Print" does.
+// first; Print there prints as "&Print" does. It opens with the focus on its first control, "Full Week"; the
+// date box is named by the label above it and described by the form under it.
 class LessonPrintDialog : public QDialog {
     Q_OBJECT
 public:

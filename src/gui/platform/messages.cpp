@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 
 namespace Messages {
 
@@ -42,6 +43,9 @@ QString inputBox(QWidget* parent, const QString& prompt, const QString& title, c
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
     dialog.setInputMode(QInputDialog::TextInput);
+    // The prompt may be set off by blank lines on screen; the box is named by its words alone.
+    if (auto* box = dialog.findChild<QLineEdit*>())
+        box->setAccessibleName(prompt.simplified());
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.textValue();

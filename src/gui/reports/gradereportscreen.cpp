@@ -11,6 +11,7 @@
 #include "gui/common/elision.h"
 #include "gui/common/gradetabstrip.h"
 #include "gui/common/printpreviewwindow.h"
+#include "gui/common/readablecolour.h"
 #include "gui/common/screenhost.h"
 #include "gui/common/windowhost.h"
 #include "gui/platform/messages.h"
@@ -40,10 +41,21 @@ const char* const AreaNames[GradeReportForm::AreaCount] = {"Check6",  "Check8", 
 const char* const RecommendationNames[GradeReportForm::RecommendationCount] = {
     "Check16", "Check17", "Check18", "Check21", "Check20", "Check19", "Check22", "Check23", "Check24"};
 
+const QColor Navy(0, 0, 128);
+const QColor FailingRed(255, 0, 0);
+const QColor TopGreen(0, 128, 0);
+const QColor ClearFormRed(255, 0, 0);
+
 void setTextColour(QWidget* widget, const QColor& colour) {
     QPalette colours = widget->palette();
     colours.setColor(QPalette::WindowText, colour);
     widget->setPalette(colours);
+}
+
+// Tab walks the widgets in the order given.
+void chainTabOrder(const QList<QWidget*>& order) {
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
 
 template <class T> T* named(T* widget, const char* name) {
@@ -71,6 +83,9 @@ GradeReportScreen::GradeReportScreen(const ScreenContext& context) : ChildScreen
     buildProfile();
     buildFrames();
     buildBreakdown();
+    nameControls();
+    setReadingOrder();
+    applyColours();
     resize(640, 536);
     // An Undo or Redo while the report is in front shows in its average, and so does a new average style
     // or failing limit.
@@ -93,23 +108,27 @@ QCheckBox* GradeReportScreen::addCheck(QWidget* parent, const char* name, const 
 }
 
 void GradeReportScreen::buildProfile() {
-    addLabel(this, "lblschool", QStringLiteral("School"), 8, 8);
+    schoolLabel_ = addLabel(this, "lblschool", QStringLiteral("School"), 8, 8);
     schoolBox_ = addBox(this, "txtschool", 64, 6, 200);
-    addLabel(this, "lblteacher", QStringLiteral("Teacher"), 8, 36);
+    teacherLabel_ = addLabel(this, "lblteacher", QStringLiteral("Teacher"), 8, 36);
     teacherBox_ = addBox(this, "txtteacher", 64, 34, 200);
-    addLabel(this, "lblstudent", QStringLiteral("Student"), 8, 64);
+    studentLabel_ = addLabel(this, "lblstudent", QStringLiteral("Student"), 8, 64);
     studentList_ = named(new ElidedComboBox(this), "stucombo");
     studentList_->setGeometry(64, 62, 200, 24);
-    addLabel(this, "lblgrade", QStringLiteral("Grade"), 280, 8, 50);
+    gradeLabel_ = addLabel(this, "lblgrade", QStringLiteral("Grade"), 280, 8, 50);
     gradeBox_ = addBox(this, "Text2", 330, 6, 80);
-    addLabel(this, "lblsubject", QStringLiteral("Subject"), 280, 36, 50);
+    subjectLabel_ = addLabel(this, "lblsubject", QStringLiteral("Subject"), 280, 36, 50);
     subjectBox_ = addBox(this, "txtsubject", 330, 34, 80);
     addLabel(this, "lblaverage", QStringLiteral("Average"), 280, 64, 50);
     averageLabel_ = named(new QLabel(this), "Label10");
     averageLabel_->setFrameShape(QFrame::Box);
     averageLabel_->setAlignment(Qt::AlignCenter);
     averageLabel_->setGeometry(330, 62, 80, 24);
-    setTextColour(averageLabel_, QColor(0, 0, 128));
+    // A failing average is not told by its colour alone: a mark at the right of its box, on screen only.
+    failingMark_ = named(new QLabel(QStringLiteral("\u25BC"), averageLabel_), "lblfailmark");
+    failingMark_->setAlignment(Qt::AlignCenter);
+    failingMark_->setGeometry(62, 2, 16, 20);
+    failingMark_->hide();
     nextButton_ = named(new QPushButton(QStringLiteral("&Next"), this), "Command1");
     nextButton_->setGeometry(420, 62, 70, 24);
     addLabel(this, "lbldate", QStringLiteral("Date"), 420, 8, 40);
@@ -147,8 +166,8 @@ void GradeReportScreen::buildFrames() {
     academicFrame_->setGeometry(8, 96, 250, 110);
     failingBox_ = addCheck(academicFrame_, "Check1", QStringLiteral("Failing Grade Average"), 8, 22);
     failingBox_->resize(170, 20);
-    addLabel(academicFrame_, "Label3", QStringLiteral("Below"), 180, 4, 50);
-    belowBox_ = addBox(academicFrame_, "Text1", 180, 20, 60);
+    belowLabel_ = addLabel(academicFrame_, "Label3", QStringLiteral("Below"), 180, 4, 50);
+    belowBox_ = addBox(academicFrame_, "Text1", 180, 22, 60);
     incompleteBox_ = addCheck(academicFrame_, "Check2", QStringLiteral("Incomplete Grade"), 8, 50);
     conductButton_ = named(new QPushButton(QStringLiteral("Con&duct..."), academicFrame_), "cmdconduct");
     conductButton_->setGeometry(8, 76, 100, 26);
@@ -166,11 +185,11 @@ void GradeReportScreen::buildFrames() {
     }
     backButton_ = named(new QPushButton(QStringLiteral("&Back..."), conductFrame_), "Command2");
     backButton_->setGeometry(130, 76, 70, 26);
-    auto* clearConductButton = named(new QPushButton(QStringLiteral("clea&r"), conductFrame_), "Command3");
-    clearConductButton->setGeometry(204, 76, 40, 26);
+    clearConductButton_ = named(new QPushButton(QStringLiteral("clea&r"), conductFrame_), "Command3");
+    clearConductButton_->setGeometry(204, 76, 40, 26);
     conductFrame_->hide();
     connect(backButton_, &QPushButton::clicked, this, [this] { showConduct(false); });
-    connect(clearConductButton, &QPushButton::clicked, this, &GradeReportScreen::clearConduct);
+    connect(clearConductButton_, &QPushButton::clicked, this, &GradeReportScreen::clearConduct);
 
     // The boxes stand in columns in their print order: top to bottom, then the next column.
     auto* areas = named(new QGroupBox(QStringLiteral("Areas For Improvement"), this), "Frame4");
@@ -201,6 +220,7 @@ void GradeReportScreen::buildFrames() {
     commentBox_ = named(new QPlainTextEdit(InitialComment, this), "txtcomment");
     commentBox_->setGeometry(8, 212, 250, 78);
     commentBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    commentBox_->setTabChangesFocus(true); // a comment has no use for tab characters: Tab goes on
     commentBox_->installEventFilter(this);
     commentBox_->viewport()->installEventFilter(this);
     // At most 180 characters: what goes beyond is dropped as it is typed or pasted.
@@ -215,10 +235,7 @@ void GradeReportScreen::buildFrames() {
 
     clearButton_ = named(new QPushButton(QStringLiteral("C&lear Form"), this), "cmdclear");
     clearButton_->setGeometry(466, 300, 110, 50);
-    QPalette red = clearButton_->palette();
-    red.setColor(QPalette::Button, Qt::red);
-    clearButton_->setPalette(red);
-    clearButton_->setAutoFillBackground(true);
+    clearButton_->setAutoFillBackground(true); // red, in applyColours()
     printButton_ = named(new QPushButton(QStringLiteral("PRINT"), clearButton_), "cmdprint");
     printButton_->setGeometry(70, 30, 38, 18);
     closeButton_ = named(new QPushButton(QStringLiteral("&Close"), this), "cmdexit");
@@ -242,6 +259,85 @@ void GradeReportScreen::buildBreakdown() {
     breakdownPanel_->setGeometry(8, 422, 624, 112);
 }
 
+// Every control takes its name from its visible label; a box without one of its own is named for what it
+// holds.
+void GradeReportScreen::nameControls() {
+    schoolLabel_->setBuddy(schoolBox_);
+    teacherLabel_->setBuddy(teacherBox_);
+    studentLabel_->setBuddy(studentList_);
+    studentList_->setAccessibleName(QStringLiteral("Student"));
+    gradeLabel_->setBuddy(gradeBox_);
+    subjectLabel_->setBuddy(subjectBox_);
+    belowLabel_->setBuddy(belowBox_);
+    belowBox_->setAccessibleName(QStringLiteral("Failing Grade Average Below"));
+    belowBox_->setAccessibleDescription(QStringLiteral("The percent the failing grade average is below"));
+    // The copies' captions alone would repeat the Teacher box's and the student list's names.
+    parentCopy_->setAccessibleName(QStringLiteral("Parent copy"));
+    teacherCopy_->setAccessibleName(QStringLiteral("Teacher copy"));
+    officeCopy_->setAccessibleName(QStringLiteral("Office copy"));
+    studentCopy_->setAccessibleName(QStringLiteral("Student copy"));
+    clearConductButton_->setAccessibleName(QStringLiteral("Clear conduct"));
+    absencesBox_->setAccessibleName(QStringLiteral("Absences"));
+    tardiesBox_->setAccessibleName(QStringLiteral("Tardies"));
+    commentBox_->setAccessibleName(QStringLiteral("Comments"));
+    failingMark_->setAccessibleName(QStringLiteral("Failing"));
+}
+
+// Left to right, top to bottom as the form is laid out; a frame is read whole where its top lies, its
+// controls row by row.
+void GradeReportScreen::setReadingOrder() {
+    QList<QWidget*> order{schoolBox_,   gradeBox_,   parentCopy_,    teacherCopy_,  officeCopy_,
+                          studentCopy_, teacherBox_, subjectBox_,    studentList_,  nextButton_,
+                          failingBox_,  belowBox_,   incompleteBox_, conductButton_};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 2; ++column)
+            if (column * 3 + row < GradeReportForm::ConductCount)
+                order << conductOptions_[column * 3 + row];
+    order << backButton_ << clearConductButton_ << attendanceBox_ << absencesBox_ << tardiesBox_;
+    // The areas stand in two columns of seven rows; the attendance line takes the first column's top two.
+    constexpr int AreaRows = 7;
+    for (int row = 0; row < AreaRows; ++row)
+        for (int column = 0; column < 2; ++column) {
+            const int i = column * AreaRows + row - 2;
+            if (i >= 0 && i < GradeReportForm::AreaCount)
+                order << areaBoxes_[i];
+        }
+    order << commentBox_;
+    constexpr int RecommendationRows = 5;
+    for (int row = 0; row < RecommendationRows; ++row)
+        for (int column = 0; column < 2; ++column) {
+            const int i = column * RecommendationRows + row;
+            if (i < GradeReportForm::RecommendationCount)
+                order << recommendationBoxes_[i];
+        }
+    order << clearButton_ << printButton_ << closeButton_ << previewButton_ << breakdownPanel_;
+    chainTabOrder(order);
+}
+
+void GradeReportScreen::applyColours() {
+    using ReadableColour::contrast;
+    const QColor background = palette().color(QPalette::Window);
+    const QColor average = ReadableColour::on(averageColour_, background);
+    setTextColour(averageLabel_, average);
+    setTextColour(failingMark_, average);
+    // Clear Form stays red; its caption is black or white, whichever reads on it, the red made lighter or
+    // darker only if neither does.
+    QColor face = ClearFormRed;
+    const QColor caption =
+        contrast(Qt::black, face) >= contrast(Qt::white, face) ? QColor(Qt::black) : QColor(Qt::white);
+    face = ReadableColour::on(face, caption);
+    QPalette red = clearButton_->palette();
+    red.setColor(QPalette::Button, face);
+    red.setColor(QPalette::ButtonText, caption);
+    clearButton_->setPalette(red);
+}
+
+void GradeReportScreen::changeEvent(QEvent* event) {
+    ChildScreen::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        applyColours();
+}
+
 void GradeReportScreen::load() {
     move(0, 0);
 }
@@ -261,10 +357,8 @@ void GradeReportScreen::activate() {
     dateLabel_->setText(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
     tag.clear();
     refreshProfile();
-    if (session().school.isEmpty())
-        schoolBox_->setFocus();
-    else
-        nextButton_->setFocus();
+    dateLabel_->setAccessibleName(QStringLiteral("Date ") + dateLabel_->text());
+    schoolBox_->setFocus(Qt::OtherFocusReason); // the first control
 }
 
 void GradeReportScreen::unload() {
@@ -298,16 +392,27 @@ void GradeReportScreen::showAverage(int student) {
     const ValueCell average = student >= 0 && student < static_cast<int>(book.averages.size())
                                   ? book.averages[student]
                                   : ValueCell();
-    QColor colour(0, 0, 128);
-    if (isFailing(average, session().failLimit))
-        colour = QColor(255, 0, 0);
+    const bool failing = isFailing(average, session().failLimit) && !isTopMark(average);
+    averageColour_ = Navy;
+    if (failing)
+        averageColour_ = FailingRed;
     if (isTopMark(average))
-        colour = QColor(0, 128, 0);
-    setTextColour(averageLabel_, colour);
+        averageColour_ = TopGreen;
+    applyColours();
     averageLabel_->setText(average.display());
+    const QString failingNote =
+        failing ? QStringLiteral("below the failing limit of %1").arg(session().failLimit.display())
+                : QString();
+    failingMark_->setVisible(failing);
+    failingMark_->setToolTip(failingNote);
+    failingMark_->setAccessibleDescription(failingNote);
     // The stored averages are made in the session's style, and so is the breakdown: it ends on this average.
     breakdownPanel_->showStudent(book, student, session().averageStyle);
-    averageLabel_->setToolTip(breakdownPanel_->wholeText());
+    averageLabel_->setToolTip(failing ? failingNote + u'\n' + breakdownPanel_->wholeText()
+                                      : breakdownPanel_->wholeText());
+    // Setting them tells a screen reader: it hears the new average, and whether it fails, as it comes.
+    averageLabel_->setAccessibleName(QStringLiteral("Average ") + average.display());
+    averageLabel_->setAccessibleDescription(failingNote);
 }
 
 void GradeReportScreen::chooseStudent(int position) {

@@ -3,6 +3,7 @@
 #include "core/printing/gradereportform.h"
 #include "gui/common/childscreen.h"
 
+#include <QColor>
 #include <QList>
 #include <array>
 
@@ -24,7 +25,10 @@ class QRadioButton;
 // presses "PRINT" and its Close presses "&Close". Printing fills an empty "Below" box with "____" and
 // empty absences and tardies boxes with "___", and the boxes keep those texts. Under the form a panel, and
 // the average's tooltip, tell how the chosen student's average is made; they follow the student, an Undo
-// or Redo and a change of the average style.
+// or Redo and a change of the average style. A failing average also says so beside the number (a mark that
+// does not print) and in its tooltip and accessible description; the average is announced when it changes.
+// Tab walks the form in reading order and leaves the comment box; the hand-set colours are made readable
+// against the desktop's palette and follow it when it changes.
 class GradeReportScreen : public ChildScreen {
     Q_OBJECT
 public:
@@ -33,6 +37,8 @@ public:
     QComboBox* studentList() const { return studentList_; }
     QPushButton* nextButton() const { return nextButton_; }
     QLabel* averageLabel() const { return averageLabel_; }
+    // The on-screen mark beside a failing average; hidden otherwise.
+    QLabel* failingMark() const { return failingMark_; }
     QPushButton* printButton() const { return printButton_; }
     QPushButton* closeButton() const { return closeButton_; }
     QPushButton* previewButton() const { return previewButton_; }
@@ -58,11 +64,16 @@ protected:
     void activate() override;
     void unload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildProfile();
     void buildFrames();
     void buildBreakdown();
+    void nameControls();
+    void setReadingOrder();
+    // The average's colour and the Clear Form button's, readable against the current palette.
+    void applyColours();
     void followAverages();
     void showAverage(int student);
     void chooseStudent(int position);
@@ -83,8 +94,16 @@ private:
     QLineEdit* subjectBox_ = nullptr;
     QComboBox* studentList_ = nullptr;
     QLabel* averageLabel_ = nullptr;
+    QLabel* failingMark_ = nullptr;
+    QColor averageColour_{0, 0,
+                          128}; // the colour the average wants: navy, red when failing, green at the top
     QLabel* dateLabel_ = nullptr;
     QPushButton* nextButton_ = nullptr;
+    QLabel* schoolLabel_ = nullptr;
+    QLabel* teacherLabel_ = nullptr;
+    QLabel* studentLabel_ = nullptr;
+    QLabel* gradeLabel_ = nullptr;
+    QLabel* subjectLabel_ = nullptr;
 
     QCheckBox* parentCopy_ = nullptr;
     QCheckBox* teacherCopy_ = nullptr;
@@ -94,11 +113,13 @@ private:
     QGroupBox* academicFrame_ = nullptr;
     QCheckBox* failingBox_ = nullptr;
     QLineEdit* belowBox_ = nullptr;
+    QLabel* belowLabel_ = nullptr;
     QCheckBox* incompleteBox_ = nullptr;
     QPushButton* conductButton_ = nullptr;
     QGroupBox* conductFrame_ = nullptr;
     std::array<QRadioButton*, GradeReportForm::ConductCount> conductOptions_{};
     QPushButton* backButton_ = nullptr;
+    QPushButton* clearConductButton_ = nullptr;
 
     QCheckBox* attendanceBox_ = nullptr;
     QLineEdit* absencesBox_ = nullptr;

@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "fixtures.h"
+#include "gui/common/readablecolour.h"
 #include "testutil.h"
 
 using namespace TestUtil;
@@ -34,6 +35,11 @@ const QColor Red(255, 0, 0);
 
 QColor textColour(const QWidget* widget) {
     return widget->palette().color(QPalette::WindowText);
+}
+
+// The colour a wanted text colour is shown in on the widget: the nearest that reads on its background.
+QColor shown(const QColor& wanted, const QWidget* widget) {
+    return ReadableColour::on(wanted, widget->palette().color(QPalette::Window));
 }
 
 } // namespace
@@ -140,7 +146,7 @@ private slots:
     void typedGradeUndoneAndRedone() {
         QVERIFY(openClass());
         const QString before = average()->text();
-        QCOMPARE(textColour(average()), Navy);
+        QCOMPARE(textColour(average()), shown(Navy, average()));
         editGrade(1, 1, QStringLiteral("10"));
         QCOMPARE(scores()->cellText(1, 0), QStringLiteral("10"));
         const QString lowered = average()->text();
@@ -152,7 +158,7 @@ private slots:
         press(QKeySequence::Undo);
         QCOMPARE(scores()->cellText(1, 0), QStringLiteral("90"));
         QCOMPARE(average()->text(), before);
-        QCOMPARE(textColour(average()), Navy);
+        QCOMPARE(textColour(average()), shown(Navy, average()));
         QVERIFY(!w_->session().hasUnsavedChanges());
         QCOMPARE(item("mnuredo")->text(),
                  QStringLiteral("&Redo Grade 1 of %1 for Adams, Amy").arg(ClassDocument::categoryName(1)));
@@ -267,10 +273,10 @@ private slots:
             editGrade(1, g, QStringLiteral("0"));
         editGrade(2, 1, QStringLiteral("0"));
         editGrade(7, 1, QStringLiteral("0"));
-        QCOMPARE(textColour(average()), Red);
+        QCOMPARE(textColour(average()), shown(Red, average()));
         for (int n = 0; n < 5; ++n)
             item("mnuundo")->trigger();
-        QCOMPARE(textColour(average()), Navy);
+        QCOMPARE(textColour(average()), shown(Navy, average()));
         QVERIFY(!w_->session().hasUnsavedChanges());
         QVERIFY(!item("mnuundo")->isEnabled());
     }

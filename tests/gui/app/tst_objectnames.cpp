@@ -142,17 +142,29 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("controls");
 
-        QTest::newRow("main window")
-            << "MDI1"
-            << QStringList{"Toolbar1",       "lbldate",       "Picture4",      "Label8",
-                           "Label9",         "Label10",       "Label2",        "mnufile",
-                           "mnufileitem_0",  "mnufileitem_1", "mnufileitem_2", "mnufileitem_3",
-                           "mnufileitem_4",  "mnufileitem_5", "mnufileitem_6", "mnufileitem_10",
-                           "mnufileitem_11", "opt",           "addstud",       "obackup",
-                           "orestore",       "odelete",       "help",          "contents",
-                           "Search",         "startup",       "disclaimer",    "b7",
-                           "about",          "mnuexport",     "mnupastecolumn"} +
-                   numbered(QStringLiteral("Toolbar1_"), 1, 13) + numbered(QStringLiteral("Image"), 16, 19);
+        QTest::newRow("main window") << "MDI1"
+                                     << QStringList{"Toolbar1",       "lbldate",
+                                                    "Picture4",       "Label8",
+                                                    "Label9",         "Label10",
+                                                    "Label2",         "mnufile",
+                                                    "mnufileitem_0",  "mnufileitem_1",
+                                                    "mnufileitem_2",  "mnufileitem_3",
+                                                    "mnufileitem_4",  "mnufileitem_5",
+                                                    "mnufileitem_6",  "mnufileitem_10",
+                                                    "mnufileitem_11", "opt",
+                                                    "addstud",        "obackup",
+                                                    "orestore",       "odelete",
+                                                    "help",           "contents",
+                                                    "Search",         "startup",
+                                                    "disclaimer",     "b7",
+                                                    "about",          "mnuexport",
+                                                    "mnupastecolumn", "mnugo",
+                                                    "mnulessons",     "mnugrades",
+                                                    "mnueditgrid",    "mnugradeentry",
+                                                    "mnunameentry",   "mnugradereport",
+                                                    "mnunexttab",     "mnuprevioustab"} +
+                                            numbered(QStringLiteral("Toolbar1_"), 1, 13) +
+                                            numbered(QStringLiteral("Image"), 16, 19);
         QTest::newRow("profile dialog")
             << "form7" << numbered(QStringLiteral("Text"), 1, 4) + QStringList{"Command1"};
         QTest::newRow("Edit Grid") << "frmlistbox"
@@ -161,7 +173,8 @@ private slots:
                                                   "lblfail",      "spnfail",          "Option1",
                                                   "Option2",      "grdweight",        "grdscores",
                                                   "grdaverage",   "lblweighttotal",   "cmdrefresh",
-                                                  "cmdbreakdown", "lblbreakdownhead", "lblbreakdown"} +
+                                                  "cmdbreakdown", "lblbreakdownhead", "lblbreakdown",
+                                                  "lblfailmark"} +
                                           numbered(QStringLiteral("Label20_"), 0, 10);
         QTest::newRow("File Deletion")
             << "frmdelete" << QStringList{"Drive1", "Dir1", "File1", "cmddelete", "cmdcancel"};
@@ -189,11 +202,11 @@ private slots:
                                       "optstudent", "Check1", "List1",  "Command1", "Command2"};
         QTest::newRow("Grade Report")
             << "Reportfrm"
-            << QStringList{"txtschool", "txtteacher",  "stucombo",    "Text2",    "txtsubject", "Label10",
-                           "Command1",  "Label12",     "Frame6",      "Frame1",   "Check1",     "Label3",
-                           "Text1",     "cmdconduct",  "Frame7",      "Command2", "Command3",   "Frame4",
-                           "Label2",    "txtabsences", "txttardies",  "Frame5",   "txtcomment", "cmdclear",
-                           "cmdexit",   "cmdprint",    "lblbreakdown"} +
+            << QStringList{"txtschool", "txtteacher",  "stucombo",     "Text2",      "txtsubject", "Label10",
+                           "Command1",  "Label12",     "Frame6",       "Frame1",     "Check1",     "Label3",
+                           "Text1",     "cmdconduct",  "Frame7",       "Command2",   "Command3",   "Frame4",
+                           "Label2",    "txtabsences", "txttardies",   "Frame5",     "txtcomment", "cmdclear",
+                           "cmdexit",   "cmdprint",    "lblbreakdown", "lblfailmark"} +
                    numbered(QStringLiteral("Option"), 1, 5) + numbered(QStringLiteral("Check"), 1, 27);
         QTest::newRow("New plan") << "Form1"
                                   << QStringList{"Label1",    "Text1",        "Frame2",   "optdefault",

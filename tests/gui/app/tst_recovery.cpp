@@ -10,6 +10,7 @@
 #include "gui/common/screenhost.h"
 #include "gui/grades/editgridscreen.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -134,6 +135,48 @@ private slots:
         QVERIFY(!w.session().book().isFullShape());
         QVERIFY(RecoveryStore().abandoned().isEmpty());
         QCOMPARE(QDir(RecoveryStore().folder()).entryList(QDir::Files), QStringList());
+    }
+
+    // The question opens on Recover; Enter recovers, Esc answers Later and the access keys pick their
+    // button, each button speaking its caption.
+    void theQuestionIsAnsweredWithTheKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("recovered");
+        QTest::addColumn<int>("copiesLeft");
+        QTest::newRow("Enter recovers") << int(Qt::Key_Return) << int(Qt::NoModifier) << true << 1;
+        QTest::newRow("Esc is Later") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false << 1;
+        QTest::newRow("Alt+D discards") << int(Qt::Key_D) << int(Qt::AltModifier) << false << 0;
+        QTest::newRow("Alt+L is Later") << int(Qt::Key_L) << int(Qt::AltModifier) << false << 1;
+    }
+    void theQuestionIsAnsweredWithTheKeyboard() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, recovered);
+        QFETCH(int, copiesLeft);
+        QVERIFY(crashAfterChange(QStringLiteral("15")));
+        MainWindow w;
+        QString focused;
+        QStringList names;
+        whenModal<QMessageBox>([&](QMessageBox* box) {
+            box->activateWindow();
+            if (!QTest::qWaitForWindowActive(box))
+                qWarning("the question did not become active");
+            focused = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            for (const char* button : {"cmdrecover", "cmddiscard", "cmdlater"})
+                names << QAccessible::queryAccessibleInterface(box->findChild<QPushButton*>(button))
+                             ->text(QAccessible::Name);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        });
+        QCOMPARE(w.offerRecovery(), recovered);
+        QCOMPARE(focused, QStringLiteral("cmdrecover"));
+        QCOMPARE(names, (QStringList{"Recover", "Discard", "Later"}));
+        if (recovered) {
+            QCOMPARE(w.session().book().grades(1, 1, 0).display(), QStringLiteral("15"));
+            w.session().markSaved(); // the test's window closes without asking
+        }
+        w.recovery().waitForDone();
+        QCOMPARE(int(RecoveryStore().abandoned().size()), recovered ? 0 : copiesLeft);
     }
 
     // Later keeps the copy for the next start, which offers it again.

@@ -9,6 +9,7 @@
 #include "gui/lessons/plantextbox.h"
 #include "gui/reports/reporttesthelp.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -492,6 +493,37 @@ private slots:
         QCOMPARE(shown->label, QStringLiteral("Page %1 of %2").arg(expected).arg(shown->count));
         QCOMPARE(shown->previous, expected > 1);
         QCOMPARE(shown->next, expected < shown->count);
+    }
+
+    // The preview opens on its first control that takes the focus (Previous is off on page 1); Tab walks
+    // the bar from the left, then the pages, which are named for screen readers.
+    void keyboardWalksTheBarThenThePages() {
+        PrintoutWindow p;
+        QVERIFY(p.open(Printout::AllInformation));
+        auto stops = std::make_shared<QStringList>();
+        auto pagesName = std::make_shared<QString>();
+        auto preview = answerPreview(QStringLiteral("cmdclose"), [stops,
+                                                                  pagesName](PrintPreviewWindow* window) {
+            // The pages take the focus in the view inside them.
+            const auto stop = [window] {
+                QWidget* focus = window->focusWidget();
+                return window->pages()->isAncestorOf(focus) ? window->pages()->objectName()
+                                                            : focus->objectName();
+            };
+            *stops << stop();
+            for (int i = 0; i < 8; ++i) {
+                QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+                *stops << stop();
+                if (window->pages()->isAncestorOf(window->focusWidget()))
+                    *pagesName =
+                        QAccessible::queryAccessibleInterface(window->focusWidget())->text(QAccessible::Name);
+            }
+        });
+        p.pressPreview();
+        QVERIFY(preview->seen);
+        QCOMPARE(*stops, QStringList({"cmdnext", "cmdzoomout", "cmdzoomin", "cmdwholepage", "cmdprint",
+                                      "cmdpdf", "cmdclose", "previewpages", "cmdnext"}));
+        QCOMPARE(*pagesName, QStringLiteral("Pages"));
     }
 };
 

@@ -7,9 +7,11 @@
 #include "gui/common/screenhost.h"
 #include "gui/files/drives.h"
 #include "gui/files/filedeletiondialog.h"
+#include "gui/keyboardwalk.h"
 #include "gui/lessons/newplandialog.h"
 #include "testutil.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -18,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <unistd.h>
 
 using namespace TestUtil;
@@ -463,6 +466,117 @@ private slots:
         target->setFocus();
         QTest::keyClick(target, Qt::Key(key));
         QTRY_VERIFY(dialog.isNull());
+    }
+
+    // Each control speaks its own name: a list the words of its heading, a button its caption. A combo box
+    // is spoken by the label Qt reports as labelling it (its name on Linux is its value, the drive).
+    void everyControlIsNamedByItsHeading_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("drive list") << "Drive1"
+                                    << "Drive List:";
+        QTest::newRow("directory list") << "Dir1"
+                                        << "Directory List";
+        QTest::newRow("file list") << "File1"
+                                   << "File List";
+        QTest::newRow("delete") << "cmddelete"
+                                << "Delete";
+        QTest::newRow("exit") << "cmdcancel"
+                              << "Exit";
+    }
+    void everyControlIsNamedByItsHeading() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        folderWith(QStringLiteral("names"), {QStringLiteral("a.grd")});
+        FileDeletionDialog dialog;
+        show(dialog);
+        auto* widget = child<QWidget>(&dialog, control);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(iface);
+        QString spoken = iface->text(QAccessible::Name);
+        if (qobject_cast<QComboBox*>(widget)) {
+            spoken.clear();
+            for (const auto& [label, relation] : iface->relations(QAccessible::Label))
+                spoken = label->text(QAccessible::Name);
+        }
+        QCOMPARE(spoken, name);
+        QCOMPARE(child<QListWidget>(&dialog, QStringLiteral("File1"))->accessibleDescription(),
+                 QStringLiteral("Shows ") + FileDeletionDialog::PatternLabel);
+    }
+
+    // The dialog opens on the drive list; Tab walks the lists column by column, then the buttons, and round
+    // again, Shift+Tab the same way back. Tabbing into the file list makes its first file the current one,
+    // which Delete then deletes.
+    void tabWalksTheDialogInReadingOrder_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("visited");
+        QTest::newRow("no files") << QStringList{} << QStringList{"Dir1", "File1", "cmdcancel", "Drive1"};
+        QTest::newRow("files") << QStringList{"a.grd"}
+                               << QStringList{"Dir1", "File1", "cmddelete", "cmdcancel", "Drive1"};
+    }
+    void tabWalksTheDialogInReadingOrder() {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, visited);
+        folderWith(QStringLiteral("tabs"), files);
+        FileDeletionDialog dialog;
+        QVERIFY(KeyboardWalk::showActive(&dialog));
+        QCOMPARE(KeyboardWalk::focused(), QStringLiteral("Drive1"));
+        QCOMPARE(KeyboardWalk::walk(int(visited.size())), visited);
+        QStringList back = visited.mid(0, visited.size() - 1);
+        std::reverse(back.begin(), back.end());
+        back << QStringLiteral("Drive1");
+        QCOMPARE(KeyboardWalk::walk(int(back.size()), true), back);
+    }
+
+    // Enter on a folder highlighted with the arrow keys opens it, as a double-click does, and the dialog
+    // stays; the folders above are opened the same way.
+    void enterOpensAHighlightedFolder() {
+        const QString folder = folderWith(QStringLiteral("outer"), {QStringLiteral("top.grd")});
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("inner")));
+        write(QDir(folder).filePath(QStringLiteral("inner/in.grd")));
+        QPointer<FileDeletionDialog> dialog = new FileDeletionDialog;
+        QVERIFY(KeyboardWalk::showActive(dialog));
+        auto* folders = child<QListWidget>(dialog, QStringLiteral("Dir1"));
+        folders->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(folders, Qt::Key_Down);
+        QCOMPARE(folders->currentItem()->text().trimmed(), QStringLiteral("inner"));
+        QTest::keyClick(folders, Qt::Key_Return);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->folder(), folder + QStringLiteral("/inner"));
+        QCOMPARE(listed(*dialog), QStringList{QStringLiteral("in.grd")});
+        QVERIFY(folders->hasFocus());
+        QTest::keyClick(folders, Qt::Key_Up);
+        QTest::keyClick(folders, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->folder(), folder);
+        QCOMPARE(listed(*dialog), QStringList{QStringLiteral("top.grd")});
+        // On the folder shown, Enter closes the dialog as everywhere else.
+        QTest::keyClick(folders, Qt::Key_Return);
+        QTRY_VERIFY(dialog.isNull());
+    }
+
+    // A file is chosen and deleted with the keyboard alone: Tab to the file list, the arrow keys, Alt+D and
+    // Enter on OK.
+    void aFileIsDeletedWithTheKeyboardAlone() {
+        const QString folder =
+            folderWith(QStringLiteral("bykeys"), {QStringLiteral("a.grd"), QStringLiteral("b.grd")});
+        FileDeletionDialog dialog;
+        QVERIFY(KeyboardWalk::showActive(&dialog));
+        KeyboardWalk::walk(2);
+        QCOMPARE(KeyboardWalk::focused(), QStringLiteral("File1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QVERIFY(deleteButton(dialog)->isEnabled());
+        QCOMPARE(pathLine(dialog), QStringLiteral("Path: ") + folder + QStringLiteral("/b.grd"));
+        bool seen = false;
+        whenModal<QMessageBox>([&seen](QMessageBox* box) {
+            seen = true;
+            QTest::keyClick(box, Qt::Key_Tab); // from Cancel, the default, to OK
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+        QTRY_VERIFY(seen);
+        QTRY_COMPARE(listed(dialog), QStringList{QStringLiteral("a.grd")});
+        QVERIFY(!QFile::exists(QDir(folder).filePath(QStringLiteral("b.grd"))));
     }
 
     void theMachinesDrivesStartWithRootAndHome() {

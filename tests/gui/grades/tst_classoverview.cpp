@@ -13,7 +13,9 @@
 #include "gui/reports/reporttesthelp.h"
 #include "testutil.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -209,6 +211,35 @@ private slots:
         QVERIFY(lines.contains(QStringLiteral("Below the failing limit of 70")));
         QVERIFY(lines.contains(QStringLiteral("Cole, Cy 50 Homework (30 points)")));
         QVERIFY(QFileInfo(c_->pdfPath()).size() > 0);
+    }
+
+    // The chart in words for a screen reader, the chosen bar in its place; the window opens on the chart
+    // and Tab follows reading order.
+    void readByKeyboardAndScreenReader() {
+        ClassOverviewWindow* overview = open();
+        HistogramChart* chart = overview->chart();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(chart);
+        QVERIFY(face);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Histogram of the grand averages"));
+        const QString summary = face->text(QAccessible::Description);
+        QVERIFY2(summary.contains(QStringLiteral("failing limit 70")), qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral("80-89: 1")), qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral("40-49: 0")), qPrintable(summary));
+
+        overview->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(overview));
+        QCOMPARE(QApplication::focusWidget(), chart);
+        QTest::keyClick(chart, Qt::Key_End);
+        QCOMPARE(face->text(QAccessible::Description), chart->barText(ClassStatistics::BinCount - 1));
+
+        QStringList order;
+        for (int i = 0; i < 7; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        const QStringList reading{"lstbar",   "tblcategories", "tblfailing",   "cmdpreview",
+                                  "cmdprint", "cmdclose",      "chartaverages"};
+        QCOMPARE(order, reading);
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "gui/common/breakdownpanel.h"
 #include "gui/common/childscreen.h"
 #include "gui/common/gradetabstrip.h"
+#include "gui/common/readablecolour.h"
 #include "gui/common/screenhost.h"
 #include "gui/documentfixture.h"
 #include "gui/grades/editgrid.h"
@@ -47,6 +48,12 @@ void setStoredFailLimit(const QString& limit) {
 
 QColor textColour(const QWidget* widget) {
     return widget->palette().color(QPalette::WindowText);
+}
+
+// The colour the screen gives a text meant to be wanted: wanted itself where it reads well on the
+// widget's background, else the nearest of its hue that does.
+QColor readable(const QColor& wanted, const QWidget* widget) {
+    return ReadableColour::on(wanted, widget->palette().color(QPalette::Window));
 }
 
 // A screen put over the Edit Grid and closed again, so that the Edit Grid is activated once more.
@@ -209,7 +216,7 @@ void TestEditGrid::openShowsTheFirstStudent() {
         QCOMPARE(label->text(), Gradebook::fixedCategoryNames().at(c));
         const bool weighted = shownWeights[c - 1] != u"0";
         QCOMPARE(label->font().bold(), weighted);
-        QCOMPARE(textColour(label), weighted ? Blue : Black);
+        QCOMPARE(textColour(label), readable(weighted ? Blue : Black, label));
     }
     QCOMPARE(s.label(QStringLiteral("lblweighttotal"))->text(), QStringLiteral("100"));
 
@@ -228,7 +235,8 @@ void TestEditGrid::openShowsTheFirstStudent() {
     QCOMPARE(averages->cellText(4, 0), QStringLiteral("0")); // no grades
 
     QCOMPARE(s.label(QStringLiteral("lblgrandave"))->text(), QStringLiteral("86.96"));
-    QCOMPARE(textColour(s.label(QStringLiteral("lblgrandave"))), Navy);
+    QCOMPARE(textColour(s.label(QStringLiteral("lblgrandave"))),
+             readable(Navy, s.label(QStringLiteral("lblgrandave"))));
     QCOMPARE(s.book().averages[0], ValueCell(QStringLiteral("86.96")));
     QCOMPARE(s.label(QStringLiteral("lblfail"))->text(), QStringLiteral("70"));
     QCOMPARE(s.w->session().failLimit, ValueCell(QStringLiteral("70")));
@@ -293,7 +301,8 @@ void TestEditGrid::studentsShownInTurn() {
     QCOMPARE(s.screen->currentStudent, position);
     QCOMPARE(s.grid(QStringLiteral("grdaverage"))->cellText(1, 0), homework);
     QCOMPARE(s.label(QStringLiteral("lblgrandave"))->text(), grand);
-    QCOMPARE(textColour(s.label(QStringLiteral("lblgrandave"))), colour);
+    QCOMPARE(textColour(s.label(QStringLiteral("lblgrandave"))),
+             readable(colour, s.label(QStringLiteral("lblgrandave"))));
     // The scores shown are the student's own.
     QCOMPARE(s.grid(QStringLiteral("grdscores"))->cellText(1, 0), s.book().grades(1, 1, position).display());
 
@@ -309,12 +318,12 @@ void TestEditGrid::styleOptionsRestyleAndRecolour() {
     s.next();
     QLabel* grand = s.label(QStringLiteral("lblgrandave"));
     QCOMPARE(grand->text(), QStringLiteral("69.65"));
-    QCOMPARE(textColour(grand), Red);
+    QCOMPARE(textColour(grand), readable(Red, grand));
 
     QTest::mouseClick(s.get<QRadioButton>(QStringLiteral("Option2")), Qt::LeftButton);
     QCOMPARE(s.w->session().averageStyle, std::int16_t(0));
     QCOMPARE(grand->text(), QStringLiteral("70"));
-    QCOMPARE(textColour(grand), Navy);
+    QCOMPARE(textColour(grand), readable(Navy, grand));
     QCOMPARE(s.book().averages[1], ValueCell(70.0));
     // Category averages show five characters in either style.
     QCOMPARE(s.grid(QStringLiteral("grdaverage"))->cellText(2, 0), QStringLiteral("72.5"));
@@ -322,7 +331,7 @@ void TestEditGrid::styleOptionsRestyleAndRecolour() {
     QTest::mouseClick(s.get<QRadioButton>(QStringLiteral("Option1")), Qt::LeftButton);
     QCOMPARE(s.w->session().averageStyle, std::int16_t(1));
     QCOMPARE(grand->text(), QStringLiteral("69.65"));
-    QCOMPARE(textColour(grand), Red);
+    QCOMPARE(textColour(grand), readable(Red, grand));
 }
 
 void TestEditGrid::editGrade_data() {
@@ -421,7 +430,8 @@ void TestEditGrid::editWeight() {
     QCOMPARE(s.grid(QStringLiteral("grdweight"))->cellText(2, 0), shown);
     QCOMPARE(s.book().weights[2], stored);
     QCOMPARE(s.label(QStringLiteral("Label20_1"))->font().bold(), bold);
-    QCOMPARE(textColour(s.label(QStringLiteral("Label20_1"))), bold ? Blue : Black);
+    QCOMPARE(textColour(s.label(QStringLiteral("Label20_1"))),
+             readable(bold ? Blue : Black, s.label(QStringLiteral("Label20_1"))));
     QCOMPARE(s.label(QStringLiteral("lblweighttotal"))->text(), total);
     QCOMPARE(s.label(QStringLiteral("lblgrandave"))->text(), grand);
     QCOMPARE(s.w->session().hasUnsavedChanges(), unsaved == 1);
@@ -535,23 +545,27 @@ void TestEditGrid::zeroLimitBecomes70AtNextActivation() {
     OpenClass s;
     QVERIFY(s.open());
     s.next(); // Baker, 69.65: not failing against 0.1
-    QCOMPARE(textColour(s.label(QStringLiteral("lblgrandave"))), Navy);
+    QCOMPARE(textColour(s.label(QStringLiteral("lblgrandave"))),
+             readable(Navy, s.label(QStringLiteral("lblgrandave"))));
     QTest::mouseClick(s.get<SpinButton>(QStringLiteral("spnfail"))->downButton(), Qt::LeftButton);
     QCOMPARE(s.label(QStringLiteral("lblfail"))->text(), QStringLiteral("0"));
     s.reactivate();
     QCOMPARE(s.label(QStringLiteral("lblfail"))->text(), QStringLiteral("70"));
     QCOMPARE(s.w->session().failLimit, ValueCell(QStringLiteral("70")));
-    QCOMPARE(textColour(s.label(QStringLiteral("lblgrandave"))), Red);
+    QCOMPARE(textColour(s.label(QStringLiteral("lblgrandave"))),
+             readable(Red, s.label(QStringLiteral("lblgrandave"))));
 }
 
 void TestEditGrid::topMarkWinsOverFailing() {
     setStoredFailLimit(QStringLiteral("150"));
     OpenClass s;
     QVERIFY(s.open());
-    QCOMPARE(textColour(s.label(QStringLiteral("lblgrandave"))), Red);
+    QCOMPARE(textColour(s.label(QStringLiteral("lblgrandave"))),
+             readable(Red, s.label(QStringLiteral("lblgrandave"))));
     s.next(2);
     QCOMPARE(s.label(QStringLiteral("lblgrandave"))->text(), QStringLiteral("100"));
-    QCOMPARE(textColour(s.label(QStringLiteral("lblgrandave"))), Green);
+    QCOMPARE(textColour(s.label(QStringLiteral("lblgrandave"))),
+             readable(Green, s.label(QStringLiteral("lblgrandave"))));
 }
 
 void TestEditGrid::activationShowsNewGrades() {
@@ -593,18 +607,22 @@ void TestEditGrid::keyboardAlone() {
     QVERIFY(s.activate());
     auto* combo = s.get<QComboBox>(QStringLiteral("Combo1"));
     QPushButton* next = s.button(QStringLiteral("cmdnextstudent"));
-    QCOMPARE(QApplication::focusWidget(), next);
+    // The screen opens on its first control, the student list.
+    QCOMPARE(QApplication::focusWidget(), combo);
 
-    // Tab runs through the controls that take input in this state, back to the list.
-    const QStringList order{"cmdbreakdown", "spnfail", "Option1",       "grdweight",
-                            "grdscores",    "Combo1",  "cmdnextstudent"};
+    // Tab runs through the controls that take input in this state in reading order, back to the list.
+    const QStringList order{"cmdnextstudent", "spnfail",   "Option1", "cmdbreakdown",
+                            "grdweight",      "grdscores", "Combo1",  "cmdnextstudent"};
     for (const QString& name : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), name);
     }
-    // Leaving the list, whichever way, lands on "Next".
+    // Shift+Tab from the list goes back to the grid before it; Tab from it lands on "Next".
     combo->setFocus();
     QTest::keyClick(combo, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("grdscores"));
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), next);
     // Enter on the focused "Next" shows the next student; the list follows.
     QTest::keyClick(next, Qt::Key_Return);
@@ -875,7 +893,9 @@ void TestEditGrid::breakdownEndsOnTheGrandAverage() {
     QCOMPARE(lines, breakdownLines(averageBreakdown(s.book(), student, rounded ? RoundedStyle : DecimalStyle),
                                    s.book()));
     QCOMPARE(s.breakdown()->toPlainText(), lines.join(u'\n'));
-    QCOMPARE(shown->toolTip(), lines.join(u'\n'));
+    // A failing average's tooltip ends by saying so.
+    const QString below = shown->accessibleDescription();
+    QCOMPARE(shown->toolTip(), below.isEmpty() ? lines.join(u'\n') : lines.join(u'\n') + u'\n' + below);
     // Quiz is explained by its own line; 3 Week Test, without weight and grades, is no part of the sum.
     GradeGrid* averages = s.grid(QStringLiteral("grdaverage"));
     const QStringList quiz = lines.filter(QRegularExpression(QStringLiteral("^Quiz \\(weight ")));

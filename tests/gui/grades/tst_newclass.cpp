@@ -16,6 +16,7 @@
 #include "newclasstesthelp.h"
 #include "testutil.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -86,6 +87,13 @@ private slots:
         QVERIFY(screen->list()->isVisible());
         QCOMPARE(screen->list()->objectName(),
                  sorted ? QStringLiteral("lstclient_1") : QStringLiteral("lstclient_0"));
+        // Named for a screen reader by what they hold, not by their frames; the name box has the focus.
+        auto* nameBox = child<QLineEdit>(screen, QStringLiteral("txtname"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(nameBox)->text(QAccessible::Name),
+                 QStringLiteral("Student Name"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(screen->list())->text(QAccessible::Name),
+                 QStringLiteral("Student List"));
+        QCOMPARE(QApplication::focusWidget(), nameBox);
 
         // An empty list is no class: the screen stays.
         QTest::mouseClick(button(screen, "cmdendenter"), Qt::LeftButton);

@@ -4,6 +4,7 @@
 #include "gui/help/disclaimer.h"
 #include "testutil.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
@@ -63,6 +64,25 @@ private slots:
         QCOMPARE(ok->text(), QStringLiteral("&Ok"));
         QVERIFY(ok->isDefault());
         QTest::mouseClick(ok, Qt::LeftButton);
+        QTRY_VERIFY(about.isNull());
+    }
+
+    // From the keyboard: the box opens on Ok, whose name is its caption; Enter or Esc closes it.
+    void theKeyboardClosesIt_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
+    void theKeyboardClosesIt() {
+        QFETCH(int, key);
+        QPointer<AboutDialog> about = new AboutDialog;
+        about->show();
+        about->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        auto* ok = child<QPushButton>(about, QStringLiteral("Command1"));
+        QCOMPARE(QApplication::focusWidget(), ok);
+        QCOMPARE(QAccessible::queryAccessibleInterface(ok)->text(QAccessible::Name), QStringLiteral("Ok"));
+        QTest::keyClick(ok, Qt::Key(key));
         QTRY_VERIFY(about.isNull());
     }
 

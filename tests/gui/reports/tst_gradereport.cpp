@@ -5,6 +5,7 @@
 #include "core/grades/averagebreakdown.h"
 #include "core/printing/printer.h"
 #include "gui/common/breakdownpanel.h"
+#include "gui/common/readablecolour.h"
 #include "gui/documentfixture.h"
 #include "gui/platform/textboxlines.h"
 #include "reporttesthelp.h"
@@ -27,6 +28,11 @@ namespace {
 
 QColor textColour(const QWidget* widget) {
     return widget->palette().color(QPalette::WindowText);
+}
+
+// The designed colour as the screen shows it: made readable on the screen's background where it is not.
+QColor shown(const QColor& designed, const QWidget* screen) {
+    return ReadableColour::on(designed, screen->palette().color(QPalette::Window));
 }
 
 // The class open with the Grade Report screen opened from its tab.
@@ -95,7 +101,7 @@ private slots:
         QCOMPARE(r.get<QPlainTextEdit>(QStringLiteral("txtcomment"))->toPlainText(),
                  QStringLiteral("comments"));
         QVERIFY(!r.get<QGroupBox>(QStringLiteral("Frame7"))->isVisible());
-        QCOMPARE(r.screen->focusWidget(), r.screen->nextButton());
+        QCOMPARE(r.screen->focusWidget(), r.box(QStringLiteral("txtschool"))); // the first control
 
         // A second click on the tab leaves the open screen alone.
         r.get<QCheckBox>(QStringLiteral("Check2"))->setChecked(true);
@@ -130,7 +136,7 @@ private slots:
         QCOMPARE(r.get<QComboBox>(QStringLiteral("stucombo"))->currentText(), name);
         auto* label = r.get<QLabel>(QStringLiteral("Label10"));
         QCOMPARE(label->text(), average);
-        QCOMPARE(textColour(label), colour);
+        QCOMPARE(textColour(label), shown(colour, r.screen));
     }
 
     // The panel and the average's tooltip tell how the chosen student's average is made, ending on the
@@ -167,7 +173,10 @@ private slots:
                  breakdownLines(averageBreakdown(r.w->session().book(), student, r.w->session().averageStyle),
                                 r.w->session().book()));
         QCOMPARE(lines.constLast(), QStringLiteral("Grand average: ") + average);
-        QCOMPARE(label->toolTip(), lines.join(u'\n'));
+        // A failing average's tooltip first says so.
+        const QString failing =
+            average == u"60" ? QStringLiteral("below the failing limit of 70\n") : QString();
+        QCOMPARE(label->toolTip(), failing + lines.join(u'\n'));
     }
 
     void topMarkIsGreenAboveAnyLimit() {
@@ -178,7 +187,7 @@ private slots:
         QVERIFY(r.screen);
         r.click(QStringLiteral("Command1"));
         r.click(QStringLiteral("Command1"));
-        QCOMPARE(textColour(r.get<QLabel>(QStringLiteral("Label10"))), QColor(0, 128, 0));
+        QCOMPARE(textColour(r.get<QLabel>(QStringLiteral("Label10"))), shown(QColor(0, 128, 0), r.screen));
     }
 
     // Parent, Teacher and Office: one of them stays checked.
