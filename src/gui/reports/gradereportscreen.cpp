@@ -295,18 +295,18 @@ void GradeReportScreen::setReadingOrder() {
                 order << conductOptions_[column * 3 + row];
     order << backButton_ << clearConductButton_ << attendanceBox_ << absencesBox_ << tardiesBox_;
     // The areas stand in two columns of seven rows; the attendance line takes the first column's top two.
-    constexpr int AreaRows = 7;
-    for (int row = 0; row < AreaRows; ++row)
+    constexpr int areaRows = 7;
+    for (int row = 0; row < areaRows; ++row)
         for (int column = 0; column < 2; ++column) {
-            const int i = column * AreaRows + row - 2;
+            const int i = column * areaRows + row - 2;
             if (i >= 0 && i < GradeReportForm::AreaCount)
                 order << areaBoxes_[i];
         }
     order << commentBox_;
-    constexpr int RecommendationRows = 5;
-    for (int row = 0; row < RecommendationRows; ++row)
+    constexpr int recommendationRows = 5;
+    for (int row = 0; row < recommendationRows; ++row)
         for (int column = 0; column < 2; ++column) {
-            const int i = column * RecommendationRows + row;
+            const int i = column * recommendationRows + row;
             if (i < GradeReportForm::RecommendationCount)
                 order << recommendationBoxes_[i];
         }
