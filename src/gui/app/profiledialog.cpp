@@ -105,8 +105,15 @@ void ProfileDialog::activate() {
 void ProfileDialog::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     activate();
-    // The board opens on its first box, as every window does; coming back to it later keeps the place.
-    boxes_[0]->setFocus(Qt::OtherFocusReason);
+    // The board opens on the first box still to fill in (the first box when none is empty); coming back to
+    // it later keeps the place.
+    QLineEdit* target = boxes_[0];
+    for (QLineEdit* box : boxes_)
+        if (box->text().isEmpty()) {
+            target = box;
+            break;
+        }
+    target->setFocus(Qt::OtherFocusReason);
 }
 
 bool ProfileDialog::event(QEvent* event) {

@@ -131,8 +131,10 @@ class TestAccessibility : public QObject {
         }
         if (name == u"Profile") {
             w.commandStartupForm();
+            // The board opens on the first box still to fill in (here the subject), not on its first box.
             if (QWidget* dialog = shownWindow(QStringLiteral("form7")))
-                audit->run(dialog);
+                audit->run(dialog,
+                           Options{nullptr, dialog->findChild<QWidget*>(QStringLiteral("Text4")), {}});
             return;
         }
         if (name == u"About") {

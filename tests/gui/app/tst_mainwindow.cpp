@@ -185,12 +185,11 @@ private slots:
         QTest::addColumn<QStringList>("profile"); // school, teacher, grade, subject; "-" for none
         QTest::addColumn<bool>("shown");
         QTest::addColumn<QString>("focus");
-        // The board opens on its first box, as every window does, whichever box is empty.
         QTest::newRow("first run") << QStringList{"-", "-", "-", "-"} << true << QStringLiteral("Text1");
         QTest::newRow("grade missing")
-            << QStringList{"Lincoln", "Reyes", "", "Bio"} << true << QStringLiteral("Text1");
+            << QStringList{"Lincoln", "Reyes", "", "Bio"} << true << QStringLiteral("Text3");
         QTest::newRow("teacher missing")
-            << QStringList{"Lincoln", "", "9", ""} << true << QStringLiteral("Text1");
+            << QStringList{"Lincoln", "", "9", ""} << true << QStringLiteral("Text2");
         QTest::newRow("subject alone missing")
             << QStringList{"Lincoln", "Reyes", "9", ""} << false << QString();
     }
@@ -216,7 +215,7 @@ private slots:
     void profileDialogFromTheHelpMenu_data() {
         QTest::addColumn<QString>("subject");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("subject empty") << QString() << QStringLiteral("Text1");
+        QTest::newRow("subject empty") << QString() << QStringLiteral("Text4");
         QTest::newRow("all filled") << QStringLiteral("Biology") << QStringLiteral("Text1");
     }
     void profileDialogFromTheHelpMenu() {

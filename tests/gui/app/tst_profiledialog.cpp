@@ -1,7 +1,7 @@
 // The Start-up Form (the profile chalkboard) for keyboard and screen reader users and on every desktop
-// palette: it opens on its first box, Tab walks the boxes and Ok in reading order, each box is named by
-// its painted label, and the chalk, the boxes and the Ok button read at 4.5 : 1 or better on light, dark
-// and high-contrast desktops.
+// palette: it opens on the first box to fill in, Tab walks the boxes and Ok in reading order, each box is
+// named by its painted label, and the chalk, the boxes and the Ok button read at 4.5 : 1 or better on light,
+// dark and high-contrast desktops.
 
 #include "core/session/session.h"
 #include "gui/app/mainwindow.h"
@@ -85,21 +85,26 @@ class TestProfileDialog : public QObject {
 private slots:
     void cleanup() { QApplication::setPalette(Palettes::light()); }
 
-    // Wherever the profile has gaps, the board opens with the cursor in its first box.
-    void opensOnTheSchoolBox_data() {
+    // The board opens with the cursor in the first box still to fill in, or in the first box when the
+    // profile is complete.
+    void opensOnTheFirstBoxToFillIn_data() {
         QTest::addColumn<QStringList>("profile"); // school, teacher, grade level, subject
-        QTest::newRow("first run") << QStringList{"", "", "", ""};
-        QTest::newRow("teacher missing") << QStringList{"Lincoln", "", "9", ""};
-        QTest::newRow("subject missing") << QStringList{"Lincoln", "Reyes", "9", ""};
-        QTest::newRow("all filled") << QStringList{"Lincoln", "Reyes", "9", "Biology"};
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("first run") << QStringList{"", "", "", ""} << QStringLiteral("Text1");
+        QTest::newRow("teacher missing") << QStringList{"Lincoln", "", "9", ""} << QStringLiteral("Text2");
+        QTest::newRow("subject missing")
+            << QStringList{"Lincoln", "Reyes", "9", ""} << QStringLiteral("Text4");
+        QTest::newRow("all filled") << QStringList{"Lincoln", "Reyes", "9", "Biology"}
+                                    << QStringLiteral("Text1");
     }
-    void opensOnTheSchoolBox() {
+    void opensOnTheFirstBoxToFillIn() {
         QFETCH(QStringList, profile);
+        QFETCH(QString, focus);
         storeProfile(profile);
         MainWindow w;
         ProfileDialog* dialog = openBoard(w);
         QVERIFY(dialog && dialog->isVisible());
-        QCOMPARE(KeyboardWalk::focused(), QStringLiteral("Text1"));
+        QCOMPARE(KeyboardWalk::focused(), focus);
         QCOMPARE(dialog->box(1)->text(), profile[0]);
         w.session().markSaved();
     }
