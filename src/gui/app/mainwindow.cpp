@@ -145,6 +145,9 @@ ScreenContext MainWindow::context() {
 }
 
 MainWindow::~MainWindow() {
+    // The tab strip reports its hiding as the window goes; by then this window is no MainWindow any more.
+    if (gradeTabs_)
+        disconnect(gradeTabs_, nullptr, this, nullptr);
     // Screens refer back to this window; take them down while it is still whole.
     if (screens_)
         screens_->closeAll();
