@@ -545,22 +545,20 @@ QStringList readingOrderProblems(const QList<QWidget*>& walk, const QWidget* win
         const QRect b = headOf(placeIn(sameGroup || !groupB ? walk[i + 1] : groupB, window));
         const int overlap = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
         const bool sameRow = overlap >= std::min(a.height(), b.height()) / 2;
+        const auto backStep = [&](const char* direction) {
+            return QStringLiteral("Tab goes back %1 from %2 (%3,%4) to %5 (%6,%7)")
+                .arg(QLatin1String(direction))
+                .arg(describe(walk[i]))
+                .arg(a.x())
+                .arg(a.y())
+                .arg(describe(walk[i + 1]))
+                .arg(b.x())
+                .arg(b.y());
+        };
         if (sameRow && b.center().x() < a.center().x() - tolerance && b.right() < a.right())
-            problems << QStringLiteral("Tab goes back left from %1 (%2,%3) to %4 (%5,%6)")
-                            .arg(describe(walk[i]))
-                            .arg(a.x())
-                            .arg(a.y())
-                            .arg(describe(walk[i + 1]))
-                            .arg(b.x())
-                            .arg(b.y());
+            problems << backStep("left");
         else if (!sameRow && b.center().y() < a.center().y() && b.left() < a.right() - tolerance)
-            problems << QStringLiteral("Tab goes back up from %1 (%2,%3) to %4 (%5,%6)")
-                            .arg(describe(walk[i]))
-                            .arg(a.x())
-                            .arg(a.y())
-                            .arg(describe(walk[i + 1]))
-                            .arg(b.x())
-                            .arg(b.y());
+            problems << backStep("up");
     }
     return problems;
 }
