@@ -1,5 +1,7 @@
 #include "core/session/commandline.h"
+#include "core/session/prefetcheddocument.h"
 #include "core/session/processsetup.h"
+#include "core/session/recoverystore.h"
 #include "gui/app/instantaccesskeys.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/quillorystyle.h"
@@ -59,6 +61,11 @@ int main(int argc, char* argv[]) {
         return line.runConsole(QFileInfo(app.arguments().value(0)).fileName(), app.applicationVersion(), err,
                                err);
     }
+    // The document named is locked and read on a worker thread while the window is being built.
+    const std::unique_ptr<PrefetchedDocument> ready =
+        line.file().isEmpty()
+            ? nullptr
+            : PrefetchedDocument::start(QFileInfo(line.file()).absoluteFilePath(), RecoveryStore());
     Zoom::startUp(MainWindow::startSize());
     MainWindow window;
     // Opened before the window is first drawn, so that it is drawn once, with the document in it; a failure's
@@ -66,6 +73,6 @@ int main(int argc, char* argv[]) {
     // Changes a Quillory that closed without saving left behind come first; a document recovered stays open
     // in place of the one named.
     if (!window.offerRecovery() && !line.file().isEmpty())
-        window.openFromCommandLine(line.file());
+        window.openFromCommandLine(line.file(), ready.get());
     return app.exec();
 }

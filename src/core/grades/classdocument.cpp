@@ -37,7 +37,6 @@ void ClassDocument::reset(Gradebook book) {
 bool ClassDocument::load(const std::function<bool(Gradebook&)>& read) {
     endBatch();
     clearHistory(); // the commands of the class before refer to cells about to be refilled
-    book_.giveFullShape();
     const bool ok = read(book_);
     if (!ok)
         book_.makeEmpty();

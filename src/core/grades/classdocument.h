@@ -27,9 +27,9 @@ public:
     // A class read from its file (Open, Restore, Add a Student before the student is added). A class in
     // full shape gets the fixed category names.
     void reset(Gradebook book);
-    // Reads a class into the document's own Gradebook, given the full shape first, as reading a file
-    // does (read is readGradeRecords over the file's bytes). On failure the document is emptied. Reuses
-    // the cells of the class open before, which a large class reads faster.
+    // Reads a class into the document's own Gradebook (read is readGradeRecords over the file's bytes,
+    // which gives the book its full shape first, or hands over a class read so). On failure the document
+    // is emptied. Reuses the cells of the class open before, which a large class reads faster.
     bool load(const std::function<bool(Gradebook&)>& read);
     // No class: the emptied shape (Close, a failed open).
     void clear();

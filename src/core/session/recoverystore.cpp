@@ -209,6 +209,12 @@ bool RecoveryStore::remove(const QString& id) const {
     return gone;
 }
 
+bool RecoveryStore::holdsCopies() const {
+    return !QDir(folder_)
+                .entryList({QStringLiteral("*") + RecordExtension}, QDir::Files | QDir::Hidden)
+                .isEmpty();
+}
+
 QList<RecoveryStore::Copy> RecoveryStore::abandoned(QList<Damaged>* damaged) const {
     const Owner self = thisProcess();
     const QDateTime now = QDateTime::currentDateTimeUtc();

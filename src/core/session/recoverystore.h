@@ -68,6 +68,8 @@ public:
     // missing holds nothing to recover and is removed. A program that recovers a copy goes on writing it
     // under the same id, which makes the copy its own; Discard removes it, Later leaves it.
     QList<Copy> abandoned(QList<Damaged>* damaged = nullptr) const;
+    // Whether any copy is kept, whoever owns it; looks at nothing but the names in the folder.
+    bool holdsCopies() const;
     // The bytes of copy, for opening it as the document.
     static bool read(const Copy& copy, QByteArray& bytes, QString& error);
     // Moves copy id into damagedFolder() (a copy that failed to open later); true when it is there.

@@ -53,6 +53,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -151,7 +152,7 @@ MainWindow::~MainWindow() {
     // Screens refer back to this window; take them down while it is still whole.
     if (screens_)
         screens_->closeAll();
-    if (QGuiApplication::overrideCursor() && busy_)
+    if (waitCursorShown_)
         QGuiApplication::restoreOverrideCursor();
     // A window that ends normally has asked about its changes: its recovery copies go. Only a crash, a
     // killed program or a power cut leaves them behind.
@@ -597,7 +598,7 @@ void MainWindow::announceSaved(const QString& path) {
     statusNotes_->showSaved(path);
 }
 
-void MainWindow::openFromCommandLine(const QString& path) {
+void MainWindow::openFromCommandLine(const QString& path, PrefetchedDocument* ready) {
     if (!controls_[Command::Open][1]->isEnabled())
         return; // a document is open already
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -605,7 +606,7 @@ void MainWindow::openFromCommandLine(const QString& path) {
         commandGradesMode();
     else if (suffix == QLatin1String("pln") || suffix == QLatin1String("lbk"))
         commandLessonsMode();
-    documentCommands().openFile(QFileInfo(path).absoluteFilePath());
+    documentCommands().openFile(QFileInfo(path).absoluteFilePath(), ready);
 }
 
 DocumentCommands& MainWindow::documentCommands() const {
@@ -618,10 +619,16 @@ void MainWindow::setBusy(bool busy) {
     if (busy == busy_)
         return;
     busy_ = busy;
-    if (busy)
+    // The wait cursor is for a window on screen. A document named on the command line is read before the
+    // window is first drawn: there is nothing to point at yet, and loading the cursor would only hold up
+    // that first drawing.
+    if (busy && windowHandle() && windowHandle()->isExposed()) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    else
+        waitCursorShown_ = true;
+    } else if (!busy && waitCursorShown_) {
         QGuiApplication::restoreOverrideCursor();
+        waitCursorShown_ = false;
+    }
 }
 
 void MainWindow::commandNew() {

@@ -22,6 +22,7 @@ class RecoveryStore;
 class GradeFileCommands;
 class GradeTabStrip;
 class LessonCommands;
+class PrefetchedDocument;
 class BackupCommands;
 class FileDeletionDialog;
 class HelpViewer;
@@ -78,8 +79,9 @@ public:
     RecoveryKeeper& recovery() { return *recovery_; }
 
     // Opens the class or plan file named on the command line as Open would after its choice, in the mode
-    // its extension calls for (another extension: as the current mode's document).
-    void openFromCommandLine(const QString& path);
+    // its extension calls for (another extension: as the current mode's document). What was prepared for
+    // it while the window was built is taken from ready, when given.
+    void openFromCommandLine(const QString& path, PrefetchedDocument* ready = nullptr);
     // File "Export...": the open class as a CSV table.
     QAction* exportItem() const { return exportItem_; }
     // Options "Class &Overview": the open class at a glance, in a window beside the Edit Grid.
@@ -181,6 +183,7 @@ private:
     QPointer<FileDeletionDialog> deletionDialog_;
     QPointer<AboutDialog> aboutBox_;
     bool busy_ = false;
+    bool waitCursorShown_ = false; // the wait cursor this window set while busy
     bool exitConfirmed_ = false;
     bool shutDown_ = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+class PrefetchedDocument;
 class QByteArray;
 class QString;
 
@@ -13,8 +14,9 @@ public:
     virtual void newDocument() = 0;
     // Lets the user choose a file of the mode, reads it and shows the working screen on it.
     virtual void open() = 0;
-    // Reads the file at path as Open does after its choice (for a file named on the command line).
-    virtual void openFile(const QString& path) = 0;
+    // Reads the file at path as Open does after its choice (for a file named on the command line), with
+    // what was prepared for it while the window was built, if anything (ready may be null).
+    virtual void openFile(const QString& path, PrefetchedDocument* ready) = 0;
     // True when the document's file was written; a failure has been reported.
     virtual bool save() = 0;
     virtual void saveAs() = 0;

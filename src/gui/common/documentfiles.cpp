@@ -3,6 +3,7 @@
 #include "core/records/datafile.h"
 #include "core/records/documentkind.h"
 #include "core/session/documentlock.h"
+#include "core/session/prefetcheddocument.h"
 #include "core/session/session.h"
 #include "gui/common/screencontext.h"
 #include "gui/common/windowhost.h"
@@ -50,7 +51,9 @@ HeldAnswer askAboutHeld(const ScreenContext& context, const DocumentLock& lock, 
 // read-only (readOnlyBecause names the holder), "Open Anyway" for a lock left on another host more than a
 // day ago, or Cancel (false). A folder without locks opens the document without one.
 bool lockDocument(const ScreenContext& context, const QString& path, std::unique_ptr<DocumentLock>& lock,
-                  QString& readOnlyBecause) {
+                  QString& readOnlyBecause, PrefetchedDocument* ready) {
+    if (ready && (lock = ready->takeLock(path)))
+        return true;
     lock = std::make_unique<DocumentLock>(path);
     switch (lock->tryLock()) {
     case DocumentLock::Taken:
@@ -114,11 +117,11 @@ OpenOutcome openDocumentFile(const ScreenContext& context, const QString& title,
 }
 
 OpenOutcome readDocumentFile(const ScreenContext& context, const QString& path, const QString& fileTitle,
-                             bool nameDocument, const DocumentReader& read) {
+                             bool nameDocument, const DocumentReader& read, PrefetchedDocument* ready) {
     // The document the session will name is locked first: a file another Quillory has open is asked about.
     std::unique_ptr<DocumentLock> lock;
     QString readOnlyBecause;
-    if (nameDocument && !lockDocument(context, path, lock, readOnlyBecause)) {
+    if (nameDocument && !lockDocument(context, path, lock, readOnlyBecause, ready)) {
         context.host.setBusy(false);
         return OpenOutcome::Cancelled;
     }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+class PrefetchedDocument;
 struct ScreenContext;
 
 // Opening, Save and Save As of documents, for classes and lesson plans alike. A reader takes a file's
@@ -24,9 +25,11 @@ OpenOutcome openDocumentFile(const ScreenContext& context, const QString& title,
 // Reads the file at path as Open does once a file is chosen: names the document after it when nameDocument
 // (fileTitle, or the bare name when empty), refuses a file of the other mode's kind (by its name, or by its
 // content when it does not read as the kind wanted but as the other), and reports a failure as
-// "Unable to OPEN this file. " with its description. After a read the hourglass is on.
+// "Unable to OPEN this file. " with its description. After a read the hourglass is on. The lock of a
+// document named on the command line may be ready in ready (the reader may take its class from there too).
 OpenOutcome readDocumentFile(const ScreenContext& context, const QString& path, const QString& fileTitle,
-                             bool nameDocument, const DocumentReader& read);
+                             bool nameDocument, const DocumentReader& read,
+                             PrefetchedDocument* ready = nullptr);
 
 // A document opened read-only (another Quillory holds it) is not saved nor backed up: the teacher is told who
 // holds it and offered Save As, which saveAs runs. True when the document is read-only and the command

@@ -5,6 +5,7 @@
 #include "core/grades/gradefile.h"
 #include "core/records/datafile.h"
 #include "core/session/exportoptionsstore.h"
+#include "core/session/prefetcheddocument.h"
 #include "core/session/session.h"
 #include "gui/common/documentfiles.h"
 #include "gui/common/screenhost.h"
@@ -34,18 +35,25 @@ void GradeFileCommands::open() {
     });
 }
 
-void GradeFileCommands::openFile(const QString& path) {
-    load([this, &path](const DocumentReader& read) {
-        return readDocumentFile(context_, path, QString(), true, read);
-    });
+void GradeFileCommands::openFile(const QString& path, PrefetchedDocument* ready) {
+    load(
+        [this, &path, ready](const DocumentReader& read) {
+            return readDocumentFile(context_, path, QString(), true, read, ready);
+        },
+        ready);
 }
 
-void GradeFileCommands::load(const std::function<OpenOutcome(const DocumentReader&)>& obtain) {
+void GradeFileCommands::load(const std::function<OpenOutcome(const DocumentReader&)>& obtain,
+                             PrefetchedDocument* ready) {
     ClassDocument& document = context_.session.classDocument();
     OpenOutcome outcome = OpenOutcome::Cancelled;
-    // The document reads its class through the file's reader; anything but a class read clears it.
+    // The document reads its class through the file's reader, or takes the class read from the same bytes
+    // while the window was built; anything but a class read clears it.
     document.load([&](Gradebook& book) {
-        outcome = obtain([&book](const QByteArray& bytes, QString& error) {
+        outcome = obtain([&book, ready](const QByteArray& bytes, QString& error) {
+            if (ready)
+                if (const std::optional<bool> read = ready->takeClass(bytes, book, error))
+                    return *read;
             return readGradeRecords(bytes, book, error);
         });
         return outcome == OpenOutcome::Read;

@@ -16,7 +16,7 @@ public:
     // Lets the user choose a class file, reads it and shows the Edit Grid on its first student.
     void open() override;
     // Reads the class file at path as Open does after its choice (for a file named on the command line).
-    void openFile(const QString& path) override;
+    void openFile(const QString& path, PrefetchedDocument* ready) override;
     // True when the class file was written; a failure has been reported. During Name Entry the names
     // typed so far are written.
     bool save() override;
@@ -41,8 +41,10 @@ public:
     void addStudentFromFile(const QString& name);
 
 private:
-    // Obtains the file's bytes through obtain (the chooser or a given path) and shows the class.
-    void load(const std::function<OpenOutcome(const DocumentReader&)>& obtain);
+    // Obtains the file's bytes through obtain (the chooser or a given path) and shows the class; a class
+    // read from the same bytes may be ready in ready.
+    void load(const std::function<OpenOutcome(const DocumentReader&)>& obtain,
+              PrefetchedDocument* ready = nullptr);
 
     ScreenContext context_;
 };

@@ -24,7 +24,8 @@ private:
     const GradeGrid* grid_;
 };
 
-GradeGrid::GradeGrid(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent) {
+GradeGrid::GradeGrid(int rows, int columns, QWidget* parent) : QTableWidget(parent) {
+    // The headers go before the rows and columns come: a shown header measures every section as they do.
     horizontalHeader()->hide();
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
@@ -39,6 +40,8 @@ GradeGrid::GradeGrid(int rows, int columns, QWidget* parent) : QTableWidget(rows
     setTabKeyNavigation(false); // Tab leaves the grid for the next control
     setWordWrap(false);
     setItemDelegate(new GradeCellDelegate(this));
+    setRowCount(rows);
+    setColumnCount(columns);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
             itemAt(r, c);

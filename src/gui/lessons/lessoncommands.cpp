@@ -79,9 +79,9 @@ void LessonCommands::open() {
     });
 }
 
-void LessonCommands::openFile(const QString& path) {
-    load([this, &path](const DocumentReader& read) {
-        return readDocumentFile(context_, path, QString(), true, read);
+void LessonCommands::openFile(const QString& path, PrefetchedDocument* ready) {
+    load([this, &path, ready](const DocumentReader& read) {
+        return readDocumentFile(context_, path, QString(), true, read, ready);
     });
 }
 

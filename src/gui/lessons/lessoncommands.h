@@ -18,7 +18,7 @@ public:
     // Lets the user choose a plan file, reads it and shows the editor on it.
     void open() override;
     // Reads the plan file at path as Open does after its choice (for a file named on the command line).
-    void openFile(const QString& path) override;
+    void openFile(const QString& path, PrefetchedDocument* ready) override;
     // True when the plan file was written; a failure has been reported.
     bool save() override;
     void saveAs() override;

@@ -1,12 +1,17 @@
 #include "core/printing/printer.h"
+#include "core/session/documentlock.h"
+#include "core/session/prefetcheddocument.h"
+#include "core/session/recoverystore.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/profiledialog.h"
 #include "gui/common/gradetabstrip.h"
 #include "gui/common/screenhost.h"
 #include "gui/documentfixture.h"
+#include "gui/grades/editgridscreen.h"
 #include "gui/reports/classreportdialog.h"
 #include "testutil.h"
 
+#include <QComboBox>
 #include <QDate>
 #include <QFile>
 #include <QLabel>
@@ -453,6 +458,49 @@ private slots:
         w.openFromCommandLine(path);
         QCOMPARE(bar->currentMessage(), QStringLiteral("Zoom 100 %")); // not a note of a document
         w.session().markSaved();
+    }
+
+    // A class named on the command line is locked and read while the window is built; it opens as any
+    // other, and a file written again meanwhile opens as it is now.
+    void aClassPreparedAtStartUpOpensAsAnyOther_data() {
+        QTest::addColumn<bool>("writtenAgain");
+        QTest::newRow("as prepared") << false;
+        QTest::newRow("written again meanwhile") << true;
+    }
+    void aClassPreparedAtStartUpOpensAsAnyOther() {
+        QFETCH(bool, writtenAgain);
+        QTemporaryDir dir;
+        QTemporaryDir storeFolder;
+        const QString path = dir.filePath(QStringLiteral("Period 3.grd"));
+        QVERIFY(QFile::copy(QStringLiteral(QUILLORY_TEST_DATA "/largest-class.grd"), path));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        std::unique_ptr<PrefetchedDocument> ready =
+            PrefetchedDocument::start(path, RecoveryStore(storeFolder.path()));
+        QVERIFY(ready);
+        MainWindow w;
+        if (writtenAgain) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QFile two(QStringLiteral(QUILLORY_TEST_DATA "/two-students.grd"));
+            QVERIFY(two.open(QIODevice::ReadOnly));
+            QVERIFY(file.write(two.readAll()) > 0);
+        }
+        w.openFromCommandLine(path, ready.get());
+        ready.reset();
+
+        QCOMPARE(w.windowTitle(), QStringLiteral("Quillory for Period 3.grd"));
+        auto* grid = qobject_cast<EditGridScreen*>(w.screens().active());
+        QVERIFY(grid);
+        QCOMPARE(w.session().book().studentCount, std::int16_t(writtenAgain ? 2 : 45));
+        QCOMPARE(grid->studentList()->count(), writtenAgain ? 2 : 45);
+        QVERIFY(!w.session().hasUnsavedChanges());
+        QVERIFY(w.session().book().isFullShape());
+        // The lock went to the open class, and Close gives it back.
+        QVERIFY(w.session().hasDocumentLock());
+        QVERIFY(!w.session().isReadOnly());
+        QVERIFY(QFileInfo::exists(DocumentLock::lockPathOf(path)));
+        w.commandClose();
+        QVERIFY(!QFileInfo::exists(DocumentLock::lockPathOf(path)));
     }
 
     void tabStripLooks() {
