@@ -4,6 +4,7 @@
 // prints the wall clock in microseconds since the epoch, so that benchmarks/run.sh can take the time from
 // launch to the first drawn window apart from the time the process takes to shut down.
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
@@ -12,6 +13,8 @@
 #include <memory>
 
 #ifdef QUILLORY_STARTUP_APP
+#include "core/session/prefetcheddocument.h"
+#include "core/session/recoverystore.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/quillorystyle.h"
 #include "gui/platform/zoom.h"
@@ -48,13 +51,17 @@ int main(int argc, char* argv[]) {
     FirstPaintWatcher watcher;
 #ifdef QUILLORY_STARTUP_APP
     // As the program starts: its style, its zoom (100 % in the benchmark's settings), its window.
+    // A class or plan named after the program's name opens as the program opens one named on its command
+    // line: locked and read on a worker thread while the window is built.
     QApplication::setStyle(new QuilloryStyle);
+    const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const std::unique_ptr<PrefetchedDocument> ready =
+        file.isEmpty() ? nullptr
+                       : PrefetchedDocument::start(QFileInfo(file).absoluteFilePath(), RecoveryStore());
     Zoom::startUp(MainWindow::startSize());
     auto window = std::make_unique<MainWindow>();
-    // A class or plan named after the program's name opens as the program opens one named on its command
-    // line.
-    if (argc > 1)
-        window->openFromCommandLine(QString::fromLocal8Bit(argv[1]));
+    if (!file.isEmpty())
+        window->openFromCommandLine(file, ready.get());
 #else
     auto window = std::make_unique<QMainWindow>();
     window->resize(645, 487);

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QImage>
+#include <QPixmap>
 #include <QProxyStyle>
+#include <future>
 
 // The program's style: the desktop's own, except that the arrows a toolbar or menu bar shows when its items
-// do not fit are drawn here instead of read from image files. Reading them made Qt load every image
-// plugin at start-up, a good part of the start-up time.
+// do not fit are drawn here instead of read from image files, and that the picture of a group box's frame
+// is read here as the PNG it is, on a worker thread from the start. Read by the base style, either made Qt
+// load every image plugin while the first window was drawn, a good part of the start-up time.
 class QuilloryStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -14,4 +18,10 @@ public:
                        const QWidget* widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+
+private:
+    const QPixmap& groupBoxFrame() const;
+
+    std::shared_future<QImage> groupBoxFrameImage_;
+    mutable QPixmap groupBoxFrame_; // made from the image on first use, in the window's thread
 };

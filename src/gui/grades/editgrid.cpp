@@ -12,8 +12,8 @@ void showEditGrid(const ScreenContext& context) {
     auto* screen = context.host.screens().find<EditGridScreen>();
     if (!screen)
         screen = new EditGridScreen(context);
+    // The first student is chosen before the screen comes up, which then shows that student once.
+    screen->fillStudentList(0);
     context.host.screens().show(screen);
     tabs.setSelected(GradeTabStrip::EditGrid, true);
-    screen->fillStudentList();
-    screen->selectStudent(0);
 }

@@ -298,13 +298,16 @@ void EditGridScreen::showBreakdownPanel(bool shown) {
 
 // ---- Choosing a student -------------------------------------------------------------------------------
 
-void EditGridScreen::fillStudentList() {
+void EditGridScreen::fillStudentList(int chosen) {
+    abandonEdit();
     const Gradebook& book = session().book();
     const QSignalBlocker hold(ui_.studentList);
     ui_.studentList->clear();
     for (int s = 0; s < book.studentCount && s < book.studentNames.size(); ++s)
         ui_.studentList->addItem(book.studentNames[s]);
-    ui_.studentList->setCurrentIndex(-1);
+    ui_.studentList->setCurrentIndex(chosen < ui_.studentList->count() ? chosen : -1);
+    if (ui_.studentList->currentIndex() >= 0)
+        currentStudent = ui_.studentList->currentIndex();
 }
 
 void EditGridScreen::selectStudent(int position) {

@@ -33,8 +33,10 @@ public:
 
     // The student list: position i is student i. Selecting a position shows that student.
     QComboBox* studentList() const { return ui_.studentList; }
-    // Replaces the list by the class's student names (signals held back while filling).
-    void fillStudentList();
+    // Replaces the list by the class's student names (signals held back while filling); an edit open in
+    // the grid ends storing nothing. The student at chosen, when there is one, is selected and is the one
+    // the screen shows when it next refreshes (as it comes up); none is selected otherwise.
+    void fillStudentList(int chosen = -1);
     // Selects position in the list and shows that student, also when it was selected already.
     void selectStudent(int position);
 
