@@ -52,28 +52,24 @@ private:
 
 // The picture the base style draws a group box's frame with. The base style loads it by file name, and
 // Qt then offers the file to every image plug-in before its own PNG reader: four libraries loaded while the
-// first screen with a group box is drawn.
-QImage readGroupBoxFrame() {
-    QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
-                        "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+// first screen with a group box is drawn. Read here as the PNG it is, once.
+const QPixmap& groupBoxFramePicture() {
+    static const QPixmap picture = [] {
+        QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
+                            "png");
+        reader.setAutoDetectImageFormat(false);
+        return QPixmap::fromImage(reader.read());
+    }();
+    return picture;
 }
 
 } // namespace
 
-QuilloryStyle::QuilloryStyle()
-    : groupBoxFrameImage_(std::async(std::launch::async, readGroupBoxFrame).share()) {}
-
-const QPixmap& QuilloryStyle::groupBoxFrame() const {
-    if (groupBoxFrame_.isNull() && groupBoxFrameImage_.valid())
-        groupBoxFrame_ = QPixmap::fromImage(groupBoxFrameImage_.get());
-    return groupBoxFrame_;
-}
+QuilloryStyle::QuilloryStyle() = default;
 
 void QuilloryStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                   const QWidget* widget) const {
-    if (element != PE_FrameGroupBox || groupBoxFrame().isNull() ||
+    if (element != PE_FrameGroupBox || groupBoxFramePicture().isNull() ||
         baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
@@ -85,7 +81,8 @@ void QuilloryStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
     const auto* box = qobject_cast<const QGroupBox*>(widget);
     if (!box || box->isCheckable() || !box->title().isEmpty())
         top += std::max(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
-    qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), groupBoxFrame());
+    qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6),
+                      groupBoxFramePicture());
 }
 
 QIcon QuilloryStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,

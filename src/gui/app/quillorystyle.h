@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QImage>
-#include <QPixmap>
 #include <QProxyStyle>
-#include <future>
 
 // The program's style: the desktop's own, except that the arrows a toolbar or menu bar shows when its items
 // do not fit are drawn here instead of read from image files, and that the picture of a group box's frame
-// is read here as the PNG it is, on a worker thread from the start. Read by the base style, either made Qt
-// load every image plugin while the first window was drawn, a good part of the start-up time.
+// is read here as the PNG it is. Read by the base style, either made Qt load every image plugin while the
+// first window was drawn, a good part of the start-up time.
 class QuilloryStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -18,10 +15,4 @@ public:
                        const QWidget* widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
-
-private:
-    const QPixmap& groupBoxFrame() const;
-
-    std::shared_future<QImage> groupBoxFrameImage_;
-    mutable QPixmap groupBoxFrame_; // made from the image on first use, in the window's thread
 };
