@@ -3,7 +3,6 @@
 #include "core/grades/averages.h"
 #include "core/records/numbertext.h"
 
-
 namespace {
 
 // "grade 3" or "grades 1, 2, 4"; each marked grade followed by its mark: "grades 3 (x), 5 (d)".

@@ -3,8 +3,8 @@
 #include "core/records/numbertext.h"
 
 #include <QFontMetricsF>
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QTransform>
 #include <algorithm>
 #include <utility>

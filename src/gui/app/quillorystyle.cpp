@@ -50,26 +50,27 @@ private:
     bool down_;
 };
 
-// The picture the base style draws a group box's frame with. The base style loads it by file name, and
-// Qt then offers the file to every image plug-in before its own PNG reader: four libraries loaded while the
-// first screen with a group box is drawn. Read here as the PNG it is, once.
-const QPixmap& groupBoxFramePicture() {
-    static const QPixmap picture = [] {
-        QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
-                            "png");
-        reader.setAutoDetectImageFormat(false);
-        return QPixmap::fromImage(reader.read());
-    }();
-    return picture;
-}
-
 } // namespace
 
 QuilloryStyle::QuilloryStyle() = default;
 
+// The picture the base style draws a group box's frame with. The base style loads it by file name, and
+// Qt then offers the file to every image plug-in before its own PNG reader: four libraries loaded while the
+// first screen with a group box is drawn. Read here as the PNG it is, once.
+const QPixmap& QuilloryStyle::groupBoxFrame() const {
+    if (!groupBoxFrameRead_) {
+        groupBoxFrameRead_ = true;
+        QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
+                            "png");
+        reader.setAutoDetectImageFormat(false);
+        groupBoxFrame_ = QPixmap::fromImage(reader.read());
+    }
+    return groupBoxFrame_;
+}
+
 void QuilloryStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                   const QWidget* widget) const {
-    if (element != PE_FrameGroupBox || groupBoxFramePicture().isNull() ||
+    if (element != PE_FrameGroupBox || groupBoxFrame().isNull() ||
         baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
@@ -81,8 +82,7 @@ void QuilloryStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
     const auto* box = qobject_cast<const QGroupBox*>(widget);
     if (!box || box->isCheckable() || !box->title().isEmpty())
         top += std::max(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
-    qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6),
-                      groupBoxFramePicture());
+    qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), groupBoxFrame());
 }
 
 QIcon QuilloryStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QProxyStyle>
 
 // The program's style: the desktop's own, except that the arrows a toolbar or menu bar shows when its items
@@ -15,4 +16,10 @@ public:
                        const QWidget* widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+
+private:
+    const QPixmap& groupBoxFrame() const;
+
+    mutable QPixmap groupBoxFrame_; // read when a group box is first drawn; kept as long as the style
+    mutable bool groupBoxFrameRead_ = false;
 };

@@ -3,10 +3,10 @@
 // Shared steps of the lesson plan window tests: the top-level dialogs by name, fixture files, and making or
 // opening a plan through the real windows.
 
-#include "gui/app/mainwindow.h"
 #include "fixtures.h"
-#include "gui/lessons/newplandialog.h"
+#include "gui/app/mainwindow.h"
 #include "gui/lessons/lessoneditorscreen.h"
+#include "gui/lessons/newplandialog.h"
 #include "testutil.h"
 
 #include <QApplication>
@@ -33,7 +33,8 @@ inline bool writeFile(const QString& path, const QByteArray& bytes) {
 
 // New, the name typed, the period type chosen and Ok pressed. Returns the New dialog (gone unless the
 // command stays in it).
-inline NewPlanDialog* newPlan(MainWindow& w, const QString& name, const QString& option = QStringLiteral("optdefault")) {
+inline NewPlanDialog* newPlan(MainWindow& w, const QString& name,
+                              const QString& option = QStringLiteral("optdefault")) {
     w.commandNew();
     auto* dialog = shownWindow<NewPlanDialog>(QStringLiteral("Form1"));
     if (!dialog)
