@@ -4,7 +4,6 @@
 // prints the wall clock in microseconds since the epoch, so that benchmarks/run.sh can take the time from
 // launch to the first drawn window apart from the time the process takes to shut down.
 #include <QApplication>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
@@ -55,9 +54,7 @@ int main(int argc, char* argv[]) {
     // line: locked and read on a worker thread while the window is built.
     QApplication::setStyle(new QuilloryStyle);
     const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const std::unique_ptr<PrefetchedDocument> ready =
-        file.isEmpty() ? nullptr
-                       : PrefetchedDocument::start(QFileInfo(file).absoluteFilePath(), RecoveryStore());
+    const std::unique_ptr<PrefetchedDocument> ready = PrefetchedDocument::start(file, RecoveryStore());
     Zoom::startUp(MainWindow::startSize());
     auto window = std::make_unique<MainWindow>();
     if (!file.isEmpty())

@@ -62,10 +62,7 @@ int main(int argc, char* argv[]) {
                                err);
     }
     // The document named is locked and read on a worker thread while the window is being built.
-    const std::unique_ptr<PrefetchedDocument> ready =
-        line.file().isEmpty()
-            ? nullptr
-            : PrefetchedDocument::start(QFileInfo(line.file()).absoluteFilePath(), RecoveryStore());
+    const std::unique_ptr<PrefetchedDocument> ready = PrefetchedDocument::start(line.file(), RecoveryStore());
     Zoom::startUp(MainWindow::startSize());
     MainWindow window;
     // Opened before the window is first drawn, so that it is drawn once, with the document in it; a failure's

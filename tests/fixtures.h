@@ -29,6 +29,16 @@ inline QString ownCopy(const QString& path) {
     return copy;
 }
 
+// A copy of the file at source named as in folder, replacing one there, open to its owner for reading and
+// writing (a fixture may be read-only); the copy's path.
+inline QString copyAs(const QString& source, const QString& folder, const QString& as) {
+    const QString target = folder + u'/' + as;
+    QFile::remove(target);
+    QFile::copy(source, target);
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    return target;
+}
+
 // The bytes of a file, or nothing when it cannot be read.
 inline QByteArray fileBytes(const QString& path) {
     QFile f(path);

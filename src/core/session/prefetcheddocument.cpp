@@ -6,13 +6,14 @@
 #include "core/session/documentlock.h"
 #include "core/session/recoverystore.h"
 
+#include <QFileInfo>
 #include <utility>
 
-std::unique_ptr<PrefetchedDocument> PrefetchedDocument::start(const QString& path,
+std::unique_ptr<PrefetchedDocument> PrefetchedDocument::start(const QString& named,
                                                               const RecoveryStore& store) {
-    if (path.isEmpty() || store.holdsCopies())
+    if (named.isEmpty() || store.holdsCopies())
         return nullptr;
-    return std::make_unique<PrefetchedDocument>(path);
+    return std::make_unique<PrefetchedDocument>(QFileInfo(named).absoluteFilePath());
 }
 
 PrefetchedDocument::PrefetchedDocument(const QString& path) : path_(path), worker_([this] { prepare(); }) {}

@@ -18,15 +18,16 @@ class RecoveryStore;
 // bytes) is done as for any other document. A lock not taken over is given back when the object goes.
 class PrefetchedDocument {
 public:
-    // Starts on path (absolute); nothing is prepared while copies of documents with unsaved changes are
-    // kept in store: they are offered first, and one of them may be this very document.
-    static std::unique_ptr<PrefetchedDocument> start(const QString& path, const RecoveryStore& store);
+    // Starts on the file named (relative to the current folder, or absolute); none for no name. Nothing is
+    // prepared while copies of documents with unsaved changes are kept in store: they are offered first,
+    // and one of them may be this very document.
+    static std::unique_ptr<PrefetchedDocument> start(const QString& named, const RecoveryStore& store);
+    // Starts on path, absolute as the opening names it.
     explicit PrefetchedDocument(const QString& path);
     ~PrefetchedDocument();
     PrefetchedDocument(const PrefetchedDocument&) = delete;
     PrefetchedDocument& operator=(const PrefetchedDocument&) = delete;
 
-    QString path() const { return path_; }
     // The lock taken on the document at path, handed over once; none when path is another document or no
     // lock was taken (held elsewhere, or none can be made in the folder).
     std::unique_ptr<DocumentLock> takeLock(const QString& path);

@@ -33,9 +33,7 @@ class TestPrefetchedDocument : public QObject {
 
     // A copy of fixture name in the test's folder under fileName.
     QString copy(const QString& name, const QString& fileName) {
-        const QString path = dir_.filePath(fileName);
-        QFile::remove(path);
-        return QFile::copy(fixture(name), path) ? path : QString();
+        return Fixtures::copyAs(fixture(name), dir_.path(), fileName);
     }
 
 private slots:

@@ -42,11 +42,7 @@ class TestDesktopUse : public QObject {
     QTemporaryDir dir;
 
     QString copy(const QString& source, const QString& as) {
-        const QString target = dir.filePath(as);
-        QFile::remove(target);
-        QFile::copy(source, target);
-        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
-        return target;
+        return Fixtures::copyAs(source, dir.path(), as);
     }
 
     // Closes the windows a test left up besides the main window.

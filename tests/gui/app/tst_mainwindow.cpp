@@ -2,6 +2,7 @@
 #include "core/session/documentlock.h"
 #include "core/session/prefetcheddocument.h"
 #include "core/session/recoverystore.h"
+#include "fixtures.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/profiledialog.h"
 #include "gui/common/gradetabstrip.h"
@@ -471,9 +472,8 @@ private slots:
         QFETCH(bool, writtenAgain);
         QTemporaryDir dir;
         QTemporaryDir storeFolder;
-        const QString path = dir.filePath(QStringLiteral("Period 3.grd"));
-        QVERIFY(QFile::copy(QStringLiteral(QUILLORY_TEST_DATA "/largest-class.grd"), path));
-        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        const QString path = Fixtures::copyAs(Fixtures::fixture(QStringLiteral("largest-class.grd")),
+                                              dir.path(), QStringLiteral("Period 3.grd"));
         std::unique_ptr<PrefetchedDocument> ready =
             PrefetchedDocument::start(path, RecoveryStore(storeFolder.path()));
         QVERIFY(ready);
@@ -481,9 +481,7 @@ private slots:
         if (writtenAgain) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            QFile two(QStringLiteral(QUILLORY_TEST_DATA "/two-students.grd"));
-            QVERIFY(two.open(QIODevice::ReadOnly));
-            QVERIFY(file.write(two.readAll()) > 0);
+            QVERIFY(file.write(Fixtures::readFixture(QStringLiteral("two-students.grd"))) > 0);
         }
         w.openFromCommandLine(path, ready.get());
         ready.reset();

@@ -56,11 +56,7 @@ class TestWindowCommands : public QObject {
 
     // A private copy of a fixture, so that nothing a test does reaches tests/data.
     QString copy(const QString& fixture, const QString& as) {
-        const QString target = dir_.filePath(as);
-        QFile::remove(target);
-        QFile::copy(Fixtures::fixture(fixture), target);
-        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
-        return target;
+        return Fixtures::copyAs(Fixtures::fixture(fixture), dir_.path(), as);
     }
 
     // Brings up what the teacher sees in a situation of the F1 table, as the teacher gets there, and
