@@ -5,6 +5,7 @@
 #include "gui/app/instantaccesskeys.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/quillorystyle.h"
+#include "gui/platform/earlysessionbus.h"
 #include "gui/platform/zoom.h"
 
 #include <QApplication>
@@ -50,6 +51,9 @@ int main(int argc, char* argv[]) {
                      qPrintable(QFileInfo(rawArgs.value(0)).fileName()));
         return 1;
     }
+    // The session bus that Qt's accessibility bridge waits for as the window is built is connected to
+    // meanwhile; where none runs yet, starting one takes longer than building the application.
+    const std::unique_ptr<EarlySessionBus> sessionBus = EarlySessionBus::start(rawArgs);
     QApplication app(argc, argv);
     QApplication::setStyle(new QuilloryStyle);
     // Buttons act on their access keys at once, in every window.
