@@ -66,7 +66,7 @@ private slots:
     void theApplicationBelongsToTheMainThread() {
         QVERIFY(mainThreadKept);
         QVERIFY2(earlyWarnings.isEmpty(), qPrintable(earlyWarnings.join(QLatin1Char('\n'))));
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(7); });
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(7); });
         QCOMPARE(QCoreApplication::exec(), 7);
     }
 };
