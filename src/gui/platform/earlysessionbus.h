@@ -6,11 +6,11 @@
 #include <thread>
 
 // Connects to the desktop's session bus on a worker thread while the application starts. Under X11 and
-// Wayland, Qt's accessibility bridge connects to that bus when the first widget is made, and the window's
-// thread waits there; where no session bus runs yet, the bus library starts one (dbus-launch) and the wait
-// is 20 ms and more. Connected early, the bus is there, or known to be missing, by the time the bridge asks,
-// and the application and its window are built meanwhile. The connection is Qt's own shared one, the very
-// one the bridge would have made.
+// Wayland, Qt's accessibility bridge connects to that bus the first time a widget tells it of a change,
+// early in building the main window, and the window's thread waits there; where no session bus runs yet, the
+// bus library starts one (dbus-launch) and the wait is 20 ms and more. Connected early, the bus is there, or
+// known to be missing, by the time the bridge asks, and the application and its window are built meanwhile.
+// The connection is Qt's own shared one, the very one the bridge would have made.
 class EarlySessionBus {
 public:
     // Starts connecting when the window will be shown through X11 or Wayland, with args the program's
