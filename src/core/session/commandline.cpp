@@ -150,8 +150,9 @@ const QStringList WindowSystemFlags = {QStringLiteral("-reverse"),     QStringLi
                                        QStringLiteral("-qdebug"),      QStringLiteral("-dograb"),
                                        QStringLiteral("-nograb")};
 
-// The arguments as the program sees them once QApplication has taken its own.
-QStringList withoutWindowSystemOptions(const QStringList& args) {
+// The arguments as the program sees them once QApplication has taken its own. platform, when given, is
+// set to the window system named by the last -platform option, the one Qt takes.
+QStringList withoutWindowSystemOptions(const QStringList& args, QString* platform = nullptr) {
     QStringList kept = args.mid(0, 1);
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& arg = args.at(i);
@@ -164,6 +165,8 @@ QStringList withoutWindowSystemOptions(const QStringList& args) {
             single.startsWith(u"-stylesheet="))
             continue;
         if (WindowSystemOptionsWithValue.contains(single)) {
+            if (platform && single == u"-platform" && i + 1 < args.size())
+                *platform = args.at(i + 1);
             ++i; // and its value
             continue;
         }
@@ -176,6 +179,12 @@ QStringList withoutWindowSystemOptions(const QStringList& args) {
 
 CommandLine CommandLine::parseRaw(const QStringList& rawArgs) {
     return parse(withoutWindowSystemOptions(rawArgs));
+}
+
+QString CommandLine::namedPlatform(const QStringList& rawArgs) {
+    QString platform;
+    withoutWindowSystemOptions(rawArgs, &platform);
+    return platform;
 }
 
 QString CommandLine::usage(const QString& program) {

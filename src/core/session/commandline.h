@@ -27,6 +27,9 @@ public:
     // system's own options ("-platform offscreen", "-style fusion", ...) are passed over, as QApplication
     // takes them for itself.
     static CommandLine parseRaw(const QStringList& rawArgs);
+    // The window system the raw arguments name with "-platform NAME" (the last one, as Qt takes it), or
+    // none.
+    static QString namedPlatform(const QStringList& rawArgs);
 
     // Console work only: anything but the window.
     bool isConsoleOnly() const { return action_ != Action::Window; }

@@ -1,5 +1,7 @@
 #include "gui/platform/earlysessionbus.h"
 
+#include "core/session/commandline.h"
+
 #include <QDBusConnection>
 #include <QThread>
 
@@ -10,11 +12,8 @@ std::unique_ptr<EarlySessionBus> EarlySessionBus::start(const QStringList& args)
 }
 
 bool EarlySessionBus::wanted(const QStringList& args, const QString& platformVariable) {
-    QString platform = platformVariable;
-    // Qt takes its own options with one dash or two.
-    for (qsizetype i = 0; i + 1 < args.size(); ++i)
-        if (args.at(i) == QLatin1String("-platform") || args.at(i) == QLatin1String("--platform"))
-            platform = args.at(i + 1);
+    const QString named = CommandLine::namedPlatform(args);
+    const QString platform = named.isEmpty() ? platformVariable : named;
     // "xcb", "wayland-egl", "xcb:option=value", or a list to try in turn ("wayland;xcb"): the first is
     // the one tried first.
     const QString first = platform.section(QLatin1Char(';'), 0, 0).section(QLatin1Char(':'), 0, 0).trimmed();
