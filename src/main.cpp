@@ -6,6 +6,7 @@
 #include "gui/app/mainwindow.h"
 #include "gui/app/quillorystyle.h"
 #include "gui/platform/earlysessionbus.h"
+#include "gui/platform/pagewarmer.h"
 #include "gui/platform/zoom.h"
 
 #include <QApplication>
@@ -69,11 +70,16 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<PrefetchedDocument> ready = PrefetchedDocument::start(line.file(), RecoveryStore());
     Zoom::startUp(MainWindow::startSize());
     MainWindow window;
+    // The pages of the window's drawing buffer are mapped on a worker thread while the document named is
+    // opened, rather than one fault at a time by the first drawing.
+    std::unique_ptr<PageWarmer> buffer = PageWarmer::drawingBuffer(&window);
     // Opened before the window is first drawn, so that it is drawn once, with the document in it; a failure's
     // message box still has the window behind it.
     // Changes a Quillory that closed without saving left behind come first; a document recovered stays open
     // in place of the one named.
     if (!window.offerRecovery() && !line.file().isEmpty())
         window.openFromCommandLine(line.file(), ready.get());
+    // Done before the first drawing, which makes a new buffer if the document made the window larger.
+    buffer.reset();
     return app.exec();
 }
