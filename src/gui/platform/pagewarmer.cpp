@@ -1,6 +1,7 @@
 #include "gui/platform/pagewarmer.h"
 
 #include <QBackingStore>
+#include <QGuiApplication>
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
@@ -30,6 +31,12 @@ void populate(std::uintptr_t begin, std::uintptr_t end) {
 } // namespace
 
 std::unique_ptr<PageWarmer> PageWarmer::drawingBuffer(QWidget* window) {
+    // Platforms whose backing store holds its buffer from the moment it is sized; Wayland's, for one, makes
+    // its buffers only as drawing begins.
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("xcb") && platform != QLatin1String("offscreen") &&
+        platform != QLatin1String("minimal"))
+        return nullptr;
     QBackingStore* store = window ? window->backingStore() : nullptr;
     if (!store || !store->handle())
         return nullptr;

@@ -16,7 +16,8 @@ class QWidget;
 class PageWarmer {
 public:
     // Warms the drawing buffer of window, a shown top-level window, making the buffer at the window's size
-    // now rather than at the first drawing. Nothing when the window draws into no memory buffer.
+    // now rather than at the first drawing. Nothing when the window draws into no memory buffer, or on a
+    // platform that makes its buffers only as drawing begins.
     static std::unique_ptr<PageWarmer> drawingBuffer(QWidget* window);
 
     // Warms the pages of [begin, begin + length), addresses of memory the program has mapped.
