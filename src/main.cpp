@@ -79,7 +79,8 @@ int main(int argc, char* argv[]) {
     // in place of the one named.
     if (!window.offerRecovery() && !line.file().isEmpty())
         window.openFromCommandLine(line.file(), ready.get());
-    // Done before the first drawing, which makes a new buffer if the document made the window larger.
+    // Waited for before the event loop starts. Should a drawing make a new buffer before then (under a
+    // message box's own loop), mapping the old one's pages changes nothing that is drawn.
     buffer.reset();
     return app.exec();
 }
