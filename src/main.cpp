@@ -5,6 +5,7 @@
 #include "gui/app/instantaccesskeys.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/quillorystyle.h"
+#include "gui/platform/earlyfontconfiguration.h"
 #include "gui/platform/earlysessionbus.h"
 #include "gui/platform/pagewarmer.h"
 #include "gui/platform/zoom.h"
@@ -55,7 +56,11 @@ int main(int argc, char* argv[]) {
     // The session bus that Qt's accessibility bridge waits for as the window is built is connected to
     // meanwhile; where none runs yet, starting one takes longer than building the application.
     const std::unique_ptr<EarlySessionBus> sessionBus = EarlySessionBus::start(rawArgs);
+    // So is the font configuration, which Qt loads when the window first measures text.
+    std::unique_ptr<EarlyFontConfiguration> fonts = EarlyFontConfiguration::start();
     QApplication app(argc, argv);
+    // Waited for before anything can measure text, so that it is loaded once.
+    fonts.reset();
     QApplication::setStyle(new QuilloryStyle);
     // Buttons act on their access keys at once, in every window.
     InstantAccessKeys::install();
