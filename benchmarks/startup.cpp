@@ -16,6 +16,7 @@
 #include "core/session/recoverystore.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/quillorystyle.h"
+#include "gui/platform/earlyfontconfiguration.h"
 #include "gui/platform/zoom.h"
 #endif
 
@@ -46,6 +47,11 @@ private:
 } // namespace
 
 int main(int argc, char* argv[]) {
+#ifdef QUILLORY_STARTUP_APP
+    // As the program starts: the font configuration is loaded on a worker thread while the application is
+    // made, and waited for before the window is built.
+    std::unique_ptr<EarlyFontConfiguration> fonts = EarlyFontConfiguration::start();
+#endif
     QApplication app(argc, argv);
     FirstPaintWatcher watcher;
 #ifdef QUILLORY_STARTUP_APP
@@ -56,6 +62,7 @@ int main(int argc, char* argv[]) {
     const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const std::unique_ptr<PrefetchedDocument> ready = PrefetchedDocument::start(file, RecoveryStore());
     Zoom::startUp(MainWindow::startSize());
+    fonts.reset();
     auto window = std::make_unique<MainWindow>();
     if (!file.isEmpty())
         window->openFromCommandLine(file, ready.get());

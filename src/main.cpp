@@ -59,8 +59,6 @@ int main(int argc, char* argv[]) {
     // So is the font configuration, which Qt loads when the window first measures text.
     std::unique_ptr<EarlyFontConfiguration> fonts = EarlyFontConfiguration::start();
     QApplication app(argc, argv);
-    // Waited for before anything can measure text, so that it is loaded once.
-    fonts.reset();
     QApplication::setStyle(new QuilloryStyle);
     // Buttons act on their access keys at once, in every window.
     InstantAccessKeys::install();
@@ -74,6 +72,8 @@ int main(int argc, char* argv[]) {
     // The document named is locked and read on a worker thread while the window is being built.
     const std::unique_ptr<PrefetchedDocument> ready = PrefetchedDocument::start(line.file(), RecoveryStore());
     Zoom::startUp(MainWindow::startSize());
+    // Waited for before the window, the first to measure text, is built: so that it is loaded once.
+    fonts.reset();
     MainWindow window;
     // The pages of the window's drawing buffer are mapped on a worker thread while the document named is
     // opened, rather than one fault at a time by the first drawing.
