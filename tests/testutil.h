@@ -37,6 +37,7 @@ template <class T> void whenModal(std::function<void(T*)> act, int timeoutMs = 5
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     auto timer = new QTimer(qApp);
+    timer->setObjectName(QStringLiteral("TestUtil::whenModal"));
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, act, clock, timeoutMs] {
         if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
@@ -49,6 +50,17 @@ template <class T> void whenModal(std::function<void(T*)> act, int timeoutMs = 5
         }
     });
     timer->start();
+}
+
+// Gives up every wait that whenModal set up and that has not acted yet. A test that sets up an answer for a
+// dialog its steps may not bring calls it when done, so that the answer is not given to a later test's
+// dialog of the same kind: on a fast machine the next tests run within a wait's timeout.
+inline void cancelPendingAnswers() {
+    for (QTimer* timer :
+         qApp->findChildren<QTimer*>(QStringLiteral("TestUtil::whenModal"), Qt::FindDirectChildrenOnly)) {
+        timer->stop();
+        delete timer;
+    }
 }
 
 // Answers the next message box with button and records what it showed; first, when given, runs as soon as

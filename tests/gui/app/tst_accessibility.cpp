@@ -389,6 +389,9 @@ private slots:
         TestUtil::storeCompleteProfile();
     }
 
+    // An answer set up for a dialog that a row's steps did not bring up goes with the row.
+    void cleanup() { TestUtil::cancelPendingAnswers(); }
+
     void cleanupTestCase() {
         const QString path = qEnvironmentVariable("QUILLORY_A11Y_FINDINGS");
         if (path.isEmpty())
