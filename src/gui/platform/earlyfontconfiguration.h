@@ -5,7 +5,7 @@
 
 // Loads the system's font configuration (fontconfig's configuration files and font caches) on a worker
 // thread from the program's first moment. Qt loads it the first time a widget measures or draws text, early
-// in building the main window, and the window's thread waits there for 5 ms and more; loaded meanwhile,
+// in building the main window, and the window's thread waits there for 4 ms and more; loaded meanwhile,
 // while the application connects to the display, it is there when Qt asks. Fontconfig keeps one
 // configuration a process and makes it safely from any thread: Qt's own loading finds this one made and takes
 // it, the very configuration it would have made itself.
