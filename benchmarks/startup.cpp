@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
 #ifdef QUILLORY_STARTUP_APP
     // As the program starts: the font configuration is loaded on a worker thread while the application is
     // made, and waited for before the window is built.
-    std::unique_ptr<EarlyFontConfiguration> fonts = EarlyFontConfiguration::start();
+    EarlyFontConfiguration fonts;
 #endif
     QApplication app(argc, argv);
     FirstPaintWatcher watcher;
@@ -62,7 +62,7 @@ int main(int argc, char* argv[]) {
     const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const std::unique_ptr<PrefetchedDocument> ready = PrefetchedDocument::start(file, RecoveryStore());
     Zoom::startUp(MainWindow::startSize());
-    fonts.reset();
+    fonts.wait();
     auto window = std::make_unique<MainWindow>();
     if (!file.isEmpty())
         window->openFromCommandLine(file, ready.get());

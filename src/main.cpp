@@ -57,7 +57,7 @@ int main(int argc, char* argv[]) {
     // meanwhile; where none runs yet, starting one takes longer than building the application.
     const std::unique_ptr<EarlySessionBus> sessionBus = EarlySessionBus::start(rawArgs);
     // So is the font configuration, which Qt loads when the window first measures text.
-    std::unique_ptr<EarlyFontConfiguration> fonts = EarlyFontConfiguration::start();
+    EarlyFontConfiguration fonts;
     QApplication app(argc, argv);
     QApplication::setStyle(new QuilloryStyle);
     // Buttons act on their access keys at once, in every window.
@@ -73,7 +73,7 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<PrefetchedDocument> ready = PrefetchedDocument::start(line.file(), RecoveryStore());
     Zoom::startUp(MainWindow::startSize());
     // Waited for before the window, the first to measure text, is built: so that it is loaded once.
-    fonts.reset();
+    fonts.wait();
     MainWindow window;
     // The pages of the window's drawing buffer are mapped on a worker thread while the document named is
     // opened, rather than one fault at a time by the first drawing.

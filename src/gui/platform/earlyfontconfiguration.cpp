@@ -4,14 +4,6 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
-std::unique_ptr<EarlyFontConfiguration> EarlyFontConfiguration::start() {
-#ifdef QUILLORY_HAVE_FONTCONFIG
-    return std::make_unique<EarlyFontConfiguration>();
-#else
-    return nullptr;
-#endif
-}
-
 EarlyFontConfiguration::EarlyFontConfiguration() {
 #ifdef QUILLORY_HAVE_FONTCONFIG
     // The configuration and the fonts it lists, as Qt's font database asks for them (FcInit).
@@ -19,7 +11,11 @@ EarlyFontConfiguration::EarlyFontConfiguration() {
 #endif
 }
 
-EarlyFontConfiguration::~EarlyFontConfiguration() {
+void EarlyFontConfiguration::wait() {
     if (worker_.joinable())
         worker_.join();
+}
+
+EarlyFontConfiguration::~EarlyFontConfiguration() {
+    wait();
 }

@@ -9,7 +9,7 @@
 #include <QProcess>
 #include <QTest>
 #include <cstdio>
-#include <memory>
+#include <optional>
 
 namespace {
 
@@ -36,7 +36,9 @@ QStringList fontsOfChild(const QString& mode) {
 // A helper mode: the application made without (--plain) or during (--racing) the early loading, text
 // measured at once, the fonts printed.
 int printFonts(int argc, char* argv[], bool racing) {
-    std::unique_ptr<EarlyFontConfiguration> early = racing ? EarlyFontConfiguration::start() : nullptr;
+    std::optional<EarlyFontConfiguration> early;
+    if (racing)
+        early.emplace();
     QGuiApplication app(argc, argv);
     // Measured while the worker may still be loading: Qt loads a configuration of its own beside it.
     QFontMetrics(QFont()).height();
@@ -72,7 +74,7 @@ int main(int argc, char* argv[]) {
     if (argc > 1 && (qstrcmp(argv[1], "--plain") == 0 || qstrcmp(argv[1], "--racing") == 0))
         return printFonts(argc, argv, qstrcmp(argv[1], "--racing") == 0);
     // As the program does it: started before the application exists, waited for before it comes.
-    EarlyFontConfiguration::start().reset();
+    EarlyFontConfiguration().wait();
     QGuiApplication app(argc, argv);
     TestEarlyFontConfiguration test;
     return QTest::qExec(&test, argc, argv);
