@@ -18,6 +18,19 @@ void BreakdownPanel::showStudent(const Gradebook& book, int student, int average
     if (lines == lines_)
         return;
     lines_ = lines;
+    textBehind_ = true;
+    if (isVisible())
+        showLines();
+}
+
+void BreakdownPanel::showEvent(QShowEvent* event) {
+    if (textBehind_)
+        showLines();
+    QPlainTextEdit::showEvent(event);
+}
+
+void BreakdownPanel::showLines() {
+    textBehind_ = false;
     setPlainText(lines_.join(QChar(10)));
 }
 

@@ -11,6 +11,8 @@
 // The box takes the focus from the keyboard, so that the text can be read by a screen reader, selected and
 // copied; Tab leaves it again, and a text longer than the box scrolls. It also words the tooltips of the
 // averages it explains. Showing the same breakdown again leaves the box as it is, scroll position included.
+// A hidden box lays out its text only when it is shown: the Edit Grid keeps it hidden until asked, and
+// laying out a breakdown for every student shown would hold up each of them.
 class BreakdownPanel : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -27,7 +29,12 @@ public:
     // What category c (1..CategoryCount) adds to the grand average, for its average's tooltip.
     QString categoryText(int category) const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void showLines();
     AverageBreakdown breakdown_;
     QStringList lines_;
+    bool textBehind_ = false; // the box still shows lines older than lines_
 };

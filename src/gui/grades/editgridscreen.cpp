@@ -23,6 +23,7 @@
 #include <QShortcut>
 #include <QTableWidgetItem>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -159,8 +160,10 @@ void EditGridScreen::prepareGrids() {
     }
     ui_.weightTotalLabel->setText(numberText(book.weightTotal()));
     ui_.weightGrid->setEnabled(true);
-    for (int k = 1; k <= Gradebook::MaxGrades; ++k)
-        ui_.gradeGrid->setCellText(0, k - 1, QString::number(k));
+    ui_.gradeGrid->changeCells([this] {
+        for (int k = 1; k <= Gradebook::MaxGrades; ++k)
+            ui_.gradeGrid->setCellText(0, k - 1, QString::number(k));
+    });
 }
 
 void EditGridScreen::styleCategoryLabel(int category) {
@@ -181,17 +184,22 @@ void EditGridScreen::refreshStudent() {
         return;
     }
     const StudentAverageResult result = studentAverage(book, s);
-    for (int c = 1; c <= Gradebook::CategoryCount; ++c) {
-        const int count = book.gradeCountBound(c);
-        // Cells beyond the category's count are left as they are.
-        for (int g = 1; g <= count; ++g)
-            ui_.gradeGrid->setCellText(c, g - 1, book.grades(g, c, s).display());
-        ui_.averageGrid->setCellText(c, 0, decimalAverage(result.categoryAverages[c]));
-    }
-    categoryAverages = result.categoryAverages;
-    session().classDocument().storeAverage(s, applyAverageStyle(result.average, shownStyle()));
-
-    showGrandAverage();
+    ui_.gradeGrid->changeCells([&] {
+        for (int c = 1; c <= Gradebook::CategoryCount; ++c) {
+            const int count = book.gradeCountBound(c);
+            // Cells beyond the category's count are left as they are.
+            for (int g = 1; g <= count; ++g)
+                ui_.gradeGrid->setCellText(c, g - 1, book.grades(g, c, s).display());
+        }
+    });
+    // The category averages change with their tooltips, which the grand average's breakdown words.
+    ui_.averageGrid->changeCells([&] {
+        for (int c = 1; c <= Gradebook::CategoryCount; ++c)
+            ui_.averageGrid->setCellText(c, 0, decimalAverage(result.categoryAverages[c]));
+        categoryAverages = result.categoryAverages;
+        session().classDocument().storeAverage(s, applyAverageStyle(result.average, shownStyle()));
+        showGrandAverage();
+    });
 }
 
 // The grand average of the student shown, coloured against the failing limit: a top mark green, below the
@@ -281,12 +289,18 @@ void EditGridScreen::showBreakdown() {
     const QString below = ui_.grandAverageLabel->accessibleDescription();
     ui_.grandAverageLabel->setToolTip(below.isEmpty() ? panel->wholeText()
                                                       : panel->wholeText() + QChar(10) + below);
+    QList<std::pair<QTableWidgetItem*, QString>> changed;
     for (int c = 1; c <= Gradebook::CategoryCount; ++c) {
         QTableWidgetItem* cell = ui_.averageGrid->item(c, 0);
         const QString tip = panel->categoryText(c);
         if (cell && cell->toolTip() != tip)
-            cell->setToolTip(tip);
+            changed.append({cell, tip});
     }
+    if (!changed.isEmpty())
+        ui_.averageGrid->changeCells([&changed] {
+            for (const auto& [cell, tip] : changed)
+                cell->setToolTip(tip);
+        });
 }
 
 void EditGridScreen::showBreakdownPanel(bool shown) {

@@ -42,9 +42,11 @@ GradeGrid::GradeGrid(int rows, int columns, QWidget* parent) : QTableWidget(pare
     setItemDelegate(new GradeCellDelegate(this));
     setRowCount(rows);
     setColumnCount(columns);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c)
-            itemAt(r, c);
+    changeCells([this, rows, columns] {
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c)
+                itemAt(r, c);
+    });
 }
 
 QTableWidgetItem* GradeGrid::itemAt(int row, int column) {
@@ -69,6 +71,15 @@ void GradeGrid::setCellText(int row, int column, const QString& text) {
     QTableWidgetItem* cell = itemAt(row, column);
     if (cell->text() != text)
         cell->setText(text);
+}
+
+void GradeGrid::changeCells(const std::function<void()>& change) {
+    QAbstractItemModel* cells = model();
+    const bool outerChange = cells->blockSignals(true);
+    change();
+    cells->blockSignals(outerChange);
+    if (!outerChange && rowCount() > 0 && columnCount() > 0)
+        emit cells->dataChanged(cells->index(0, 0), cells->index(rowCount() - 1, columnCount() - 1));
 }
 
 QString GradeGrid::cellName(int row, int column) const {

@@ -942,6 +942,15 @@ void TestEditGrid::breakdownFollowsEveryChange() {
     QVERIFY(!s.breakdown()->isVisible());
     QCOMPARE(QApplication::focusWidget(), s.button(QStringLiteral("cmdbreakdown")));
     QCOMPARE(s.screen->height(), compact);
+
+    // A student and a style chosen while it is hidden are what it shows when it comes back.
+    s.next();
+    QTest::mouseClick(s.get<QRadioButton>(QStringLiteral("Option1")), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    QVERIFY(s.breakdown()->isVisible());
+    const QStringList lines = breakdownLines(averageBreakdown(s.book(), 2, DecimalStyle), s.book());
+    QCOMPARE(s.breakdown()->lines(), lines);
+    QCOMPARE(s.breakdown()->toPlainText(), lines.join(u'\n'));
 }
 
 QTEST_MAIN(TestEditGrid)

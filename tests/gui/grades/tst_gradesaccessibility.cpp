@@ -21,6 +21,9 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <memory>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include "fixtures.h"
 #include "testutil.h"
@@ -159,6 +162,52 @@ QStringList tabChain(int count) {
     return names;
 }
 
+// The table changes screen readers are told of while one is alive. No screen reader runs under the
+// offscreen platform: accessibility is switched on by hand.
+struct TableChanges {
+    struct Change {
+        QObject* table;
+        QAccessibleTableModelChangeEvent::ModelChangeType type;
+        QRect cells; // columns across, rows down
+    };
+    static inline QList<Change> seen;
+    static void record(QAccessibleEvent* event) {
+        if (event->type() != QAccessible::TableModelChanged)
+            return;
+        const auto* change = static_cast<QAccessibleTableModelChangeEvent*>(event);
+        seen.append({event->object(), change->modelChangeType(),
+                     QRect(QPoint(change->firstColumn(), change->firstRow()),
+                           QPoint(change->lastColumn(), change->lastRow()))});
+    }
+    TableChanges() {
+        seen.clear();
+        QAccessible::installUpdateHandler(&TableChanges::record);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    }
+    ~TableChanges() {
+        QAccessible::installUpdateHandler(nullptr);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+    }
+    QList<Change> of(QObject* table) const {
+        QList<Change> changes;
+        for (const Change& change : seen)
+            if (change.table == table)
+                changes.append(change);
+        return changes;
+    }
+};
+
+// Counts the paint events a widget gets.
+struct PaintCounter : QObject {
+    int paints = 0;
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestGradesAccessibility : public QObject {
@@ -170,6 +219,7 @@ private slots:
 
     void gridCellsSayWhatTheyHold_data();
     void gridCellsSayWhatTheyHold();
+    void anotherStudentIsRedrawnAndRetold();
     void controlsNamedByTheirLabels_data();
     void controlsNamedByTheirLabels();
     void quantityBoxesNamedByCategory();
@@ -222,6 +272,31 @@ void TestGradesAccessibility::gridCellsSayWhatTheyHold() {
     QCOMPARE(g->cellName(row, column), expected);
     // The cell's shown text stays the value alone.
     QVERIFY(expected.endsWith(g->cellText(row, column)));
+}
+
+// Showing another student changes hundreds of cells: each grid is drawn again, and a screen reader is told
+// once that its cells changed, not once for each cell.
+void TestGradesAccessibility::anotherStudentIsRedrawnAndRetold() {
+    OpenClass s;
+    QVERIFY(s.open());
+    GradeGrid* grades = s.grid(QStringLiteral("grdscores"));
+    GradeGrid* averages = s.grid(QStringLiteral("grdaverage"));
+    QVERIFY(QTest::qWaitForWindowExposed(s.w.get()));
+    QCoreApplication::processEvents();
+    PaintCounter gradePaints(grades->viewport());
+    PaintCounter averagePaints(averages->viewport());
+    const QString before = grades->cellText(1, 0);
+    TableChanges changes;
+    s.showStudent(1);
+    QVERIFY(grades->cellText(1, 0) != before);
+    QTRY_VERIFY(gradePaints.paints > 0);
+    QTRY_VERIFY(averagePaints.paints > 0);
+    for (GradeGrid* grid : {grades, averages}) {
+        const auto told = changes.of(grid);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.constFirst().type, QAccessibleTableModelChangeEvent::DataChanged);
+        QCOMPARE(told.constFirst().cells, QRect(0, 0, grid->columnCount(), grid->rowCount()));
+    }
 }
 
 void TestGradesAccessibility::controlsNamedByTheirLabels_data() {
