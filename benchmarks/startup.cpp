@@ -48,19 +48,19 @@ private:
 
 int main(int argc, char* argv[]) {
 #ifdef QUILLORY_STARTUP_APP
-    // As the program starts: the font configuration is loaded on a worker thread while the application is
-    // made, and waited for before the window is built.
+    // As the program starts: a class or plan named after the program's name is locked and read on a worker
+    // thread while the application and the window are built, and the font configuration is loaded on
+    // another while the application is made, and waited for before the window is built.
+    const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const std::unique_ptr<PrefetchedDocument> ready = PrefetchedDocument::start(file, RecoveryStore());
     EarlyFontConfiguration fonts;
 #endif
     QApplication app(argc, argv);
     FirstPaintWatcher watcher;
 #ifdef QUILLORY_STARTUP_APP
-    // As the program starts: its style, its zoom (100 % in the benchmark's settings), its window.
-    // A class or plan named after the program's name opens as the program opens one named on its command
-    // line: locked and read on a worker thread while the window is built.
+    // As the program starts: its style, its zoom (100 % in the benchmark's settings), its window, and the
+    // document opened as the program opens one named on its command line.
     QApplication::setStyle(new QuilloryStyle);
-    const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const std::unique_ptr<PrefetchedDocument> ready = PrefetchedDocument::start(file, RecoveryStore());
     Zoom::startUp(MainWindow::startSize());
     fonts.wait();
     auto window = std::make_unique<MainWindow>();

@@ -53,6 +53,9 @@ int main(int argc, char* argv[]) {
                      qPrintable(QFileInfo(rawArgs.value(0)).fileName()));
         return 1;
     }
+    // The document named is locked and read on a worker thread while the application and the window are
+    // being built: the new lock file is kept on disk first, which can take a while on a busy disk.
+    std::unique_ptr<PrefetchedDocument> ready = PrefetchedDocument::start(console.file(), RecoveryStore());
     // The session bus that Qt's accessibility bridge waits for as the window is built is connected to
     // meanwhile; where none runs yet, starting one takes longer than building the application.
     const std::unique_ptr<EarlySessionBus> sessionBus = EarlySessionBus::start(rawArgs);
@@ -69,8 +72,10 @@ int main(int argc, char* argv[]) {
         return line.runConsole(QFileInfo(app.arguments().value(0)).fileName(), app.applicationVersion(), err,
                                err);
     }
-    // The document named is locked and read on a worker thread while the window is being built.
-    const std::unique_ptr<PrefetchedDocument> ready = PrefetchedDocument::start(line.file(), RecoveryStore());
+    // Qt takes its own options out of the arguments as the raw ones were read; should it name another
+    // document after all, that one is opened the ordinary way and the other's lock is given back at once.
+    if (line.file() != console.file())
+        ready.reset();
     Zoom::startUp(MainWindow::startSize());
     // Waited for before the window, the first to measure text, is built: so that it is loaded once.
     fonts.wait();

@@ -1,17 +1,20 @@
 // The real quillory program run as a child process: the export never replaces the class it reads, nor a
 // pipe, "-" writes the table to standard output, its options reach the table while the table without them
-// stays as it always was, a file-size limit is reported instead of killing the program, and the paths that
-// need no window work with no display at all.
+// stays as it always was, a file-size limit is reported instead of killing the program, the paths that
+// need no window work with no display at all, and a class named for the window is held by its lock.
 #include "core/grades/averages.h"
 #include "core/grades/csvexport.h"
 #include "core/grades/exportoptions.h"
 #include "core/grades/gradebook.h"
 #include "core/grades/gradefile.h"
+#include "core/session/documentlock.h"
 #include "fixtures.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cerrno>
@@ -74,6 +77,25 @@ QProcessEnvironment noDisplay() {
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return env;
+}
+
+// A home of its own for a window run as a child: a complete profile (so that no profile board comes first),
+// no copies kept from an earlier run, and the offscreen platform, named by the child's own arguments.
+QProcessEnvironment windowHome(const QString& home) {
+    QDir(home).mkpath(QStringLiteral("config/Quilly"));
+    QDir(home).mkpath(QStringLiteral("data"));
+    QDir(home).mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(home + QStringLiteral("/runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile profile(home + QStringLiteral("/config/Quilly/Quilly.conf"));
+    if (profile.open(QIODevice::WriteOnly))
+        profile.write("[User]\nschool=Lincoln\nteacher=Rivera\ngrade%20level=7\nsubject=Math\n");
+    QProcessEnvironment env = noDisplay();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
     return env;
 }
 
@@ -321,6 +343,54 @@ private slots:
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("bad.csv"))));
         if (args.contains(QStringLiteral("nodisplay.csv")))
             QVERIFY(fileBytes(dir.filePath(QStringLiteral("nodisplay.csv"))).startsWith("Student,"));
+    }
+
+    // The class named for the window is locked from the program's first moments, before its window
+    // system is up: the lock names the program's process and the program, so another Quillory finds the
+    // class held instead of taking the lock for one left behind. Once the program is gone, the lock it
+    // left is taken over.
+    void namedClassIsHeldWhileTheWindowRuns_data() {
+        QTest::addColumn<QStringList>("args"); // "CLASS" stands for the class's file
+        QTest::newRow("window system option first") << QStringList{"-platform", "offscreen", "CLASS"};
+        QTest::newRow("window system option last") << QStringList{"CLASS", "-platform", "offscreen"};
+    }
+    void namedClassIsHeldWhileTheWindowRuns() {
+        QFETCH(QStringList, args);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("held.grd"));
+        QVERIFY(QFile::copy(classPath, path));
+        args.replaceInStrings(QStringLiteral("CLASS"), QStringLiteral("held.grd"));
+        QProcess window;
+        window.setProgram(QStringLiteral(QUILLORY_BINARY));
+        window.setArguments(args);
+        window.setWorkingDirectory(folder.path());
+        window.setProcessEnvironment(windowHome(folder.filePath(QStringLiteral("home"))));
+        window.start();
+        QVERIFY(window.waitForStarted());
+        const auto stop = qScopeGuard([&window] {
+            window.terminate();
+            if (!window.waitForFinished(10000))
+                window.kill();
+            window.waitForFinished();
+        });
+
+        QLockFile lock(DocumentLock::lockPathOf(path));
+        qint64 pid = 0;
+        QString host;
+        QString program;
+        QTRY_VERIFY_WITH_TIMEOUT(lock.getLockInfo(&pid, &host, &program) && pid == window.processId(), 20000);
+        QCOMPARE(program, QFileInfo(QStringLiteral(QUILLORY_BINARY)).fileName());
+        DocumentLock other(path);
+        QCOMPARE(other.tryLock(), DocumentLock::Held);
+        QCOMPARE(other.holder().pid, window.processId());
+        QVERIFY(other.holder().onThisHost);
+        QCOMPARE(window.state(), QProcess::Running);
+
+        window.kill(); // gone without a word, as after a crash
+        QVERIFY(window.waitForFinished());
+        QCOMPARE(other.tryLock(), DocumentLock::Taken);
+        other.release();
     }
 };
 
