@@ -49,15 +49,19 @@ private:
 int main(int argc, char* argv[]) {
 #ifdef QUILLORY_STARTUP_APP
     // As the program starts: a class or plan named after the program's name is locked and read on a worker
-    // thread while the application and the window are built, and the font configuration is loaded on
-    // another while the application is made, and waited for before the window is built.
+    // thread while the window is built (and while the application is made, given cores to spare), and the
+    // font configuration is loaded on another while the application is made, and waited for before the
+    // window is built.
     const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const std::unique_ptr<PrefetchedDocument> ready = PrefetchedDocument::start(file, RecoveryStore());
+    std::unique_ptr<PrefetchedDocument> ready =
+        PrefetchedDocument::startsEarly() ? PrefetchedDocument::start(file, RecoveryStore()) : nullptr;
     EarlyFontConfiguration fonts;
 #endif
     QApplication app(argc, argv);
     FirstPaintWatcher watcher;
 #ifdef QUILLORY_STARTUP_APP
+    if (!PrefetchedDocument::startsEarly())
+        ready = PrefetchedDocument::start(file, RecoveryStore());
     // As the program starts: its style, its zoom (100 % in the benchmark's settings), its window, and the
     // document opened as the program opens one named on its command line.
     QApplication::setStyle(new QuilloryStyle);

@@ -53,9 +53,12 @@ int main(int argc, char* argv[]) {
                      qPrintable(QFileInfo(rawArgs.value(0)).fileName()));
         return 1;
     }
-    // The document named is locked and read on a worker thread while the application and the window are
-    // being built: the new lock file is kept on disk first, which can take a while on a busy disk.
-    std::unique_ptr<PrefetchedDocument> ready = PrefetchedDocument::start(console.file(), RecoveryStore());
+    // The document named is locked and read on a worker thread while the window is being built, and where
+    // there are cores to spare while the application is made too: the new lock file is kept on disk first,
+    // which can take a while on a busy disk.
+    const bool earlyPrefetch = PrefetchedDocument::startsEarly();
+    std::unique_ptr<PrefetchedDocument> ready =
+        earlyPrefetch ? PrefetchedDocument::start(console.file(), RecoveryStore()) : nullptr;
     // The session bus that Qt's accessibility bridge waits for as the window is built is connected to
     // meanwhile; where none runs yet, starting one takes longer than building the application.
     const std::unique_ptr<EarlySessionBus> sessionBus = EarlySessionBus::start(rawArgs);
@@ -73,9 +76,11 @@ int main(int argc, char* argv[]) {
                                err);
     }
     // Qt takes its own options out of the arguments as the raw ones were read; should it name another
-    // document after all, that one is opened the ordinary way and the other's lock is given back at once.
-    if (line.file() != console.file())
+    // document after all, the other's lock is given back at once.
+    if (!earlyPrefetch || line.file() != console.file()) {
         ready.reset();
+        ready = PrefetchedDocument::start(line.file(), RecoveryStore());
+    }
     Zoom::startUp(MainWindow::startSize());
     // Waited for before the window, the first to measure text, is built: so that it is loaded once.
     fonts.wait();

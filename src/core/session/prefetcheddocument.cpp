@@ -7,6 +7,7 @@
 #include "core/session/recoverystore.h"
 
 #include <QFileInfo>
+#include <QThread>
 #include <utility>
 
 std::unique_ptr<PrefetchedDocument> PrefetchedDocument::start(const QString& named,
@@ -14,6 +15,10 @@ std::unique_ptr<PrefetchedDocument> PrefetchedDocument::start(const QString& nam
     if (named.isEmpty() || store.holdsCopies())
         return nullptr;
     return std::make_unique<PrefetchedDocument>(QFileInfo(named).absoluteFilePath());
+}
+
+bool PrefetchedDocument::startsEarly() {
+    return QThread::idealThreadCount() >= 4;
 }
 
 PrefetchedDocument::PrefetchedDocument(const QString& path) : path_(path), worker_([this] { prepare(); }) {}

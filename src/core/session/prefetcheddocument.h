@@ -22,6 +22,10 @@ public:
     // prepared while copies of documents with unsaved changes are kept in store: they are offered first,
     // and one of them may be this very document.
     static std::unique_ptr<PrefetchedDocument> start(const QString& named, const RecoveryStore& store);
+    // Whether to start before the application object is made, beside the program's other early workers:
+    // with four cores or more the window then never waits for the lock's sync to disk, while on two the
+    // reading slows the making of the application more than it saves (both measured side by side).
+    static bool startsEarly();
     // Starts on path, absolute as the opening names it.
     explicit PrefetchedDocument(const QString& path);
     ~PrefetchedDocument();

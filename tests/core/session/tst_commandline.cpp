@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -349,13 +350,17 @@ private slots:
     // system is up: the lock names the program's process and the program, so another Quillory finds the
     // class held instead of taking the lock for one left behind. Once the program is gone, the lock it
     // left is taken over.
+    // With two cores the program starts on the class only once its application object exists.
     void namedClassIsHeldWhileTheWindowRuns_data() {
         QTest::addColumn<QStringList>("args"); // "CLASS" stands for the class's file
-        QTest::newRow("window system option first") << QStringList{"-platform", "offscreen", "CLASS"};
-        QTest::newRow("window system option last") << QStringList{"CLASS", "-platform", "offscreen"};
+        QTest::addColumn<int>("cores");        // the cores the program may run on; 0 for all
+        QTest::newRow("window system option first") << QStringList{"-platform", "offscreen", "CLASS"} << 0;
+        QTest::newRow("window system option last") << QStringList{"CLASS", "-platform", "offscreen"} << 0;
+        QTest::newRow("two cores") << QStringList{"-platform", "offscreen", "CLASS"} << 2;
     }
     void namedClassIsHeldWhileTheWindowRuns() {
         QFETCH(QStringList, args);
+        QFETCH(int, cores);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString path = folder.filePath(QStringLiteral("held.grd"));
@@ -366,6 +371,20 @@ private slots:
         window.setArguments(args);
         window.setWorkingDirectory(folder.path());
         window.setProcessEnvironment(windowHome(folder.filePath(QStringLiteral("home"))));
+        window.setChildProcessModifier([cores] {
+            // The first of the cores this test may use.
+            cpu_set_t allowed;
+            cpu_set_t set;
+            CPU_ZERO(&set);
+            if (cores == 0 || sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+                return;
+            for (int cpu = 0, kept = 0; cpu < CPU_SETSIZE && kept < cores; ++cpu)
+                if (CPU_ISSET(cpu, &allowed)) {
+                    CPU_SET(cpu, &set);
+                    ++kept;
+                }
+            sched_setaffinity(0, sizeof set, &set);
+        });
         window.start();
         QVERIFY(window.waitForStarted());
         const auto stop = qScopeGuard([&window] {
