@@ -23,8 +23,8 @@ public:
     // and one of them may be this very document.
     static std::unique_ptr<PrefetchedDocument> start(const QString& named, const RecoveryStore& store);
     // Whether to start before the application object is made, beside the program's other early workers:
-    // with four cores or more the window then never waits for the lock's sync to disk, while on two the
-    // reading slows the making of the application more than it saves (both measured side by side).
+    // with four cores or more the window then no longer waits for the lock's sync to disk; on two, where
+    // the work takes processor time from the application being made, it was no faster (side by side).
     static bool startsEarly();
     // Starts on path, absolute as the opening names it.
     explicit PrefetchedDocument(const QString& path);

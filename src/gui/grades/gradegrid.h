@@ -23,8 +23,9 @@ public:
 
     QString cellText(int row, int column) const;
     void setCellText(int row, int column, const QString& text);
-    // Runs change, which may set many cells, and has the grid redraw and tell a screen reader once for all
-    // of them rather than once for each cell: showing a student sets hundreds.
+    // Runs change, which may set many cells (their texts, tooltips or colours, not the rows and columns),
+    // and has the grid redraw and tell a screen reader once for all of them rather than once for each
+    // cell: showing a student sets hundreds.
     void changeCells(const std::function<void()>& change);
     void setColumnAlignment(int column, Qt::Alignment alignment);
     // Makes row 0 (and, when asked, column 0) look like fixed headings.
