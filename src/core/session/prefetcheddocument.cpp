@@ -21,7 +21,12 @@ bool PrefetchedDocument::startsEarly() {
     return QThread::idealThreadCount() >= 4;
 }
 
-PrefetchedDocument::PrefetchedDocument(const QString& path) : path_(path), worker_([this] { prepare(); }) {}
+PrefetchedDocument::PrefetchedDocument(const QString& path) : path_(path) {
+    // Made before the application object where there are cores to spare: the calling thread, the main
+    // one, is made known to Qt before the worker uses it, as the early session bus does.
+    QThread::currentThread();
+    worker_ = std::thread([this] { prepare(); });
+}
 
 PrefetchedDocument::~PrefetchedDocument() {
     waitUntilPrepared();

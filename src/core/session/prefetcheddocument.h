@@ -49,5 +49,5 @@ private:
     std::optional<bool> classRead_;
     Gradebook book_;
     QString error_;
-    std::thread worker_; // last, so that it starts with every member above in place
+    std::thread worker_; // started once every member above is in place
 };
