@@ -21,11 +21,9 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <memory>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 #include "fixtures.h"
+#include "gui/accessibilityon.h"
 #include "testutil.h"
 
 namespace {
@@ -162,8 +160,7 @@ QStringList tabChain(int count) {
     return names;
 }
 
-// The table changes screen readers are told of while one is alive. No screen reader runs under the
-// offscreen platform: accessibility is switched on by hand.
+// The table changes screen readers are told of while one is alive.
 struct TableChanges {
     struct Change {
         QObject* table;
@@ -179,15 +176,8 @@ struct TableChanges {
                      QRect(QPoint(change->firstColumn(), change->firstRow()),
                            QPoint(change->lastColumn(), change->lastRow()))});
     }
-    TableChanges() {
-        seen.clear();
-        QAccessible::installUpdateHandler(&TableChanges::record);
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-    }
-    ~TableChanges() {
-        QAccessible::installUpdateHandler(nullptr);
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
-    }
+    TableChanges() { seen.clear(); }
+    AccessibilityOn on{&TableChanges::record};
     QList<Change> of(QObject* table) const {
         QList<Change> changes;
         for (const Change& change : seen)

@@ -5,6 +5,7 @@
 
 #include "core/grades/averages.h"
 #include "core/session/session.h"
+#include "gui/accessibilityon.h"
 #include "gui/common/readablecolour.h"
 #include "reporttesthelp.h"
 
@@ -18,9 +19,6 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleFactory>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 using namespace ReportTest;
 using namespace TestUtil;
@@ -67,24 +65,12 @@ QStringList tabStops(int count, Qt::Key key = Qt::Key_Tab) {
     return names;
 }
 
-QPlatformAccessibility* platformAccessibility() {
-    return QGuiApplicationPrivate::platformIntegration()->accessibility();
-}
-
 // Accessibility events seen while one is alive.
 struct SeenEvents {
     static inline QList<QPair<QObject*, QAccessible::Event>> events;
     static void record(QAccessibleEvent* event) { events.append({event->object(), event->type()}); }
-    SeenEvents() {
-        events.clear();
-        QAccessible::installUpdateHandler(&SeenEvents::record);
-        // No screen reader runs under the offscreen platform: its accessibility is switched on by hand.
-        platformAccessibility()->setActive(true);
-    }
-    ~SeenEvents() {
-        QAccessible::installUpdateHandler(nullptr);
-        platformAccessibility()->setActive(false);
-    }
+    SeenEvents() { events.clear(); }
+    AccessibilityOn on{&SeenEvents::record};
     qsizetype count(QObject* object, QAccessible::Event type) const {
         return std::count(events.cbegin(), events.cend(), qMakePair(object, type));
     }
