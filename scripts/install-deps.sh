@@ -2,7 +2,7 @@
 # Installs the Debian packages Quillory needs to build, run and test, when any is missing.
 set -euo pipefail
 
-packages=(cmake make g++ clang clang-tidy libclang-rt-14-dev qt6-base-dev qt6-base-private-dev libfontconfig-dev libqt6svg6 fonts-liberation2 poppler-utils
+packages=(cmake make g++ clang clang-tidy libclang-rt-14-dev qt6-base-dev qt6-base-private-dev libfontconfig-dev libqt6svg6 fonts-liberation2 fonts-dejavu-core poppler-utils
           desktop-file-utils libxml2-utils appstream ccache)
 
 missing=()
